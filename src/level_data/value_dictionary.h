@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+
+#include "level_data/serializable_dictionary_base.h"
+
+namespace bw {
+
+// The values of one entry of a cell, as texts by field name. One table type thus serves every kind of item
+// and is what a stored season holds. Work with it through the typed records of item_values.h.
+class ValueDictionary : public SerializableDictionaryBase<std::string, std::string> {
+ public:
+  using SerializableDictionaryBase::Set;
+
+  template <class T>
+  static ValueDictionary From(const T& record) {
+    ValueDictionary values;
+    values.Set(record);
+    return values;
+  }
+
+  // Fields without a text keep their defaults. Throws LevelDataError for a text that its field can't hold.
+  template <class T>
+  T Get() const {
+    T record;
+    record.ReadFrom(*this);
+    return record;
+  }
+
+  // Keys that the record doesn't write are left as they are.
+  template <class T>
+  void Set(const T& record) {
+    record.WriteTo(*this);
+  }
+};
+
+}  // namespace bw
