@@ -1,0 +1,33 @@
+#include "base/event.h"
+
+#include <algorithm>
+
+namespace bw {
+
+EventBase::EventBase() = default;
+EventBase::~EventBase() = default;
+
+void EventBase::Unsubscribe(const Tracked* owner) {
+  for (const auto& subscription : _subscriptions) {
+    if (subscription->owner == owner) subscription->owner = nullptr;
+  }
+}
+
+bool EventBase::HasHandlers() const {
+  return std::ranges::any_of(_subscriptions, [](const auto& entry) { return entry->owner != nullptr; });
+}
+
+void EventBase::Add(std::shared_ptr<Subscription> subscription) {
+  std::erase_if(_subscriptions, [](const auto& entry) { return !entry->owner; });
+  _subscriptions.push_back(std::move(subscription));
+}
+
+void EventBase::ForEach(const std::function<void(Subscription&)>& call) const {
+  // A handler may change the list, or destroy the event itself.
+  const Subscriptions snapshot = _subscriptions;
+  for (const auto& subscription : snapshot) {
+    if (subscription->owner) call(*subscription);
+  }
+}
+
+}  // namespace bw

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/resources/picture.h"
+#include "engine/widgets/graphic.h"
+
+namespace bw {
+
+struct Mesh {
+  struct Vertex {
+    Vec2 position;
+    // From (0, 0) at the picture's bottom left to (1, 1).
+    Vec2 uv;
+    Color color;
+  };
+
+  std::vector<Vertex> vertices;
+  // Three vertex indices a triangle.
+  std::vector<int> triangles;
+};
+
+// Draws triangles in its node's own space, textured with "picture".
+class MeshGraphic : public Graphic {
+ public:
+  void Draw(Canvas& canvas) override;
+
+  Mesh mesh;
+  PicturePtr picture;
+  bool additive = false;
+
+ protected:
+  void Bind(Binder& bind) override;
+};
+
+}  // namespace bw
