@@ -7,18 +7,19 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/resources/picture.h"
+#include "platform/picture.h"
 
 namespace bw {
 
 struct Blueprint;
 class ComponentRegistry;
+class Display;
 class Json;
 
 // The content under the assets folder. Paths are relative to it: "config/windows.json".
 class Resources {
  public:
-  Resources(std::string folder, const ComponentRegistry& registry);
+  Resources(std::string folder, const ComponentRegistry& registry, Display& display);
   ~Resources();
 
   std::string PathOf(std::string_view path) const;
@@ -45,6 +46,7 @@ class Resources {
 
   std::string _folder;
   const ComponentRegistry& _registry;
+  Display& _display;
   Table<std::unique_ptr<Json>> _documents;
   Table<PictureFile> _pictures;
   Table<std::unique_ptr<Blueprint>> _blueprints;

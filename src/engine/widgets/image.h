@@ -2,8 +2,8 @@
 
 #include <string_view>
 
-#include "engine/resources/picture.h"
 #include "engine/widgets/graphic.h"
+#include "platform/picture.h"
 
 namespace bw {
 

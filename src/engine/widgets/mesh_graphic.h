@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "engine/resources/picture.h"
 #include "engine/widgets/graphic.h"
+#include "platform/picture.h"
 
 namespace bw {
 

@@ -1,0 +1,85 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/geometry.h"
+#include "base/json.h"
+#include "platform/clock.h"
+#include "platform/device.h"
+
+namespace bw {
+
+class Engine;
+class Node;
+
+struct SimulationOptions {
+  // Empty for a store in memory and a temporary folder.
+  std::string dataFolder;
+  std::string configFile;
+  // Laid over the default settings and the config file.
+  Json settings = Json::Object();
+  uint64_t seed = 1;
+  DateTime now = DateTime(2027, 1, 4, 12);
+  TimeSpan zoneOffset;
+  std::string locale = "en_US";
+  int fps = 60;
+  int width = 720;
+  int height = 1280;
+};
+
+// The whole game with no window, on a virtual clock, worked through real input. It starts with an empty
+// stage. Whatever cannot be done throws std::runtime_error. Destroying it is a quit.
+class Simulation {
+ public:
+  explicit Simulation(const SimulationOptions& options = {});
+  ~Simulation();
+
+  // Starts at the logo, as the real program does.
+  void Launch();
+  // Skips the logo, closes the start-up window if it appears, and runs until the menu stands.
+  void LaunchToMenu();
+
+  // One frame, which also moves the wall clock. While a request is in flight it gives real time for the
+  // answer.
+  void Step();
+  void Wait(float seconds);
+  // False when the game seconds ran out first.
+  [[nodiscard]] bool WaitUntil(const std::function<bool()>& condition, float limitSeconds = 120);
+  // Runs until nothing loads, the field rests and windows stand still.
+  void Settle();
+
+  // A control by its node's name, or by "Ancestor/Name". Fails when it is hidden, covered or disabled.
+  void Tap(std::string_view name);
+  // These three take world units.
+  void TapAt(Vec2 position);
+  void Drag(Vec2 from, Vec2 to, float seconds = 0.2f);
+  Vec2 PixelsToWorld(Vec2 pixels) const;
+  void Type(std::string_view text);
+  void Key(std::string_view name);
+
+  // The names that Tap accepts now.
+  std::vector<std::string> Buttons() const;
+  std::vector<std::string> Texts() const;
+  // Every error and exception logged so far.
+  std::vector<std::string> Errors() const;
+  void ClearErrors();
+  void Shot(const std::string& pngPath);
+
+  Engine& GetEngine();
+  VirtualClock& WallClock();
+  VirtualDevice& GetVirtualDevice();
+  // The paths of the effects played since the last call.
+  std::vector<std::string> TakeSounds();
+
+ private:
+  struct Parts;
+
+  std::unique_ptr<Parts> _parts;
+};
+
+}  // namespace bw
