@@ -1,12 +1,10 @@
 #include "level_data/item_values.h"
 
-#include <algorithm>
-#include <charconv>
-#include <iterator>
 #include <string>
 #include <string_view>
 #include <type_traits>
 
+#include "base/text.h"
 #include "level_data/level_data_error.h"
 #include "level_data/value_dictionary.h"
 
@@ -14,68 +12,55 @@ namespace bw {
 namespace {
 
 template <class T>
-std::string ToText(T value) {
-  if constexpr (std::is_same_v<T, bool>) {
-    return value ? "True" : "False";
-  } else if constexpr (std::is_enum_v<T>) {
+std::string Encode(T value) {
+  if constexpr (std::is_enum_v<T>) {
     return std::string(NameOf(value));
   } else {
-    char digits[32];
-    return {digits, std::to_chars(std::begin(digits), std::end(digits), value).ptr};
+    return ToText(value);
   }
-}
-
-bool SpellsWord(std::string_view text, std::string_view lowerCaseWord) {
-  return std::ranges::equal(text, lowerCaseWord,
-                            [](char letter, char lower) { return (letter | 0x20) == lower; });
 }
 
 template <class T>
-T FromText(std::string_view text, std::string_view field) {
-  if constexpr (std::is_same_v<T, bool>) {
-    if (SpellsWord(text, "true")) return true;
-    if (SpellsWord(text, "false")) return false;
-  } else if constexpr (std::is_enum_v<T>) {
-    if (const auto member = ParseEnum<T>(text)) return *member;
+T Decode(std::string_view text, std::string_view field) {
+  std::optional<T> value;
+  if constexpr (std::is_enum_v<T>) {
+    value = ParseEnum<T>(text);
+  } else if constexpr (std::is_same_v<T, bool>) {
+    value = ParseBool(text);
+  } else if constexpr (std::is_same_v<T, int>) {
+    value = ParseInt(text);
   } else {
-    T number{};
-    const char* end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, number);
-    if (error == std::errc() && stop == end) return number;
+    value = ParseFloat(text);
   }
-  throw LevelDataError("\"" + std::string(text) + "\" is no value for " + std::string(field));
+  if (!value) throw LevelDataError(Format("\"{0}\" is no value for {1}", text, field));
+  return *value;
 }
 
 template <class T>
 void Read(const ValueDictionary& values, const char* field, T& value) {
-  if (const std::string* text = values.Find(field)) value = FromText<T>(*text, field);
+  if (const std::string* text = values.Find(field)) value = Decode<T>(*text, field);
 }
 
 template <class T>
 void Write(ValueDictionary& values, const char* field, T value) {
-  values.Set(field, ToText(value));
+  values.Set(field, Encode(value));
 }
 
 // Lists are joined with commas; an empty piece stands for 0 or false.
 template <class T>
 void ReadList(const ValueDictionary& values, const char* field, std::vector<T>& list) {
-  const std::string* text = values.Find(field);
-  if (!text || text->empty()) return;
-  for (std::size_t start = 0; start <= text->size();) {
-    const std::size_t end = std::min(text->find(',', start), text->size());
-    const std::string_view piece = std::string_view(*text).substr(start, end - start);
-    list.push_back(piece.empty() ? T{} : FromText<T>(piece, field));
-    start = end + 1;
-  }
+  const std::string text = values.Get(field);
+  if (text.empty()) return;
+  for (const std::string& piece : Split(text, ','))
+    list.push_back(piece.empty() ? T{} : Decode<T>(piece, field));
 }
 
 template <class T>
 void WriteList(ValueDictionary& values, const char* field, const std::vector<T>& list) {
   if (list.empty()) return;
-  std::string text;
-  for (const T element : list) text += ToText(element) + ',';
-  text.pop_back();
-  values.Set(field, std::move(text));
+  std::vector<std::string> pieces;
+  for (const T element : list) pieces.push_back(Encode(element));
+  values.Set(field, Join(pieces, ","));
 }
 
 struct ColorField {
@@ -111,7 +96,7 @@ ColorWeight ColorWeightFields::ColorWeights() const {
 }
 
 void ColorWeightFields::SetColorWeights(const ColorWeight& weights) {
-  for (const ColorField& field : COLOR_FIELDS) this->*field.weight = weights.GetOrDefault(field.color);
+  for (const ColorField& field : COLOR_FIELDS) this->*field.weight = weights.Get(field.color);
 }
 
 SuperTileFlags TwisterValue::SuperTilePriorities() const {
@@ -122,10 +107,10 @@ SuperTileFlags TwisterValue::SuperTilePriorities() const {
 }
 
 void TwisterValue::SetSuperTilePriorities(const SuperTileFlags& priorities) {
-  isHorizontalPriority = priorities.GetOrDefault(SuperTileType::Horizontal);
-  isVerticalPriority = priorities.GetOrDefault(SuperTileType::Vertical);
-  isCrossPriority = priorities.GetOrDefault(SuperTileType::Cross);
-  isSuperlongPriority = priorities.GetOrDefault(SuperTileType::Super);
+  isHorizontalPriority = priorities.Get(SuperTileType::Horizontal);
+  isVerticalPriority = priorities.Get(SuperTileType::Vertical);
+  isCrossPriority = priorities.Get(SuperTileType::Cross);
+  isSuperlongPriority = priorities.Get(SuperTileType::Super);
 }
 
 void GradeValue::ReadFrom(const ValueDictionary& values) {

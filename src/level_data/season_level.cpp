@@ -16,7 +16,7 @@ ItemData* SeasonLevel::FindCell(int col, int row) {
 
 bool SeasonLevel::CheckItemValue(ItemDataType type, int col, int row) const {
   const ItemData* cell = FindCell(col, row);
-  return cell && cell->ContainsKey(type);
+  return cell && cell->Contains(type);
 }
 
 }  // namespace bw

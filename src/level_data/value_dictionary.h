@@ -10,7 +10,8 @@ namespace bw {
 // and is what a stored season holds. Work with it through the typed records of item_values.h.
 class ValueDictionary : public SerializableDictionaryBase<std::string, std::string> {
  public:
-  using SerializableDictionaryBase::Set;
+  using OrderedMap::Get;
+  using OrderedMap::Set;
 
   template <class T>
   static ValueDictionary From(const T& record) {
