@@ -1,0 +1,15 @@
+# Third-party libraries. All are system packages; scripts/install-packages lists them.
+
+find_package(Threads REQUIRED)
+find_package(OpenSSL REQUIRED)
+find_package(nlohmann_json REQUIRED)
+find_package(CURL REQUIRED)
+find_package(SQLite3 REQUIRED)
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(Media REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_mixer librsvg-2.0 pangocairo)
+pkg_check_modules(Httplib REQUIRED IMPORTED_TARGET cpp-httplib)
+
+find_path(BW_ASIO_INCLUDE_DIR asio.hpp REQUIRED)
+add_library(bw_asio INTERFACE)
+target_include_directories(bw_asio SYSTEM INTERFACE "${BW_ASIO_INCLUDE_DIR}")
+target_link_libraries(bw_asio INTERFACE Threads::Threads)

@@ -1,0 +1,49 @@
+# One test program for each folder of tests/ (tests/field becomes field_tests) and one fuzzer for each file
+# of tests/fuzz. The targets `tests` and `fuzzers` build them all.
+
+find_package(GTest REQUIRED)
+include(GoogleTest)
+
+bw_library(bw_test_support FOLDERS tests/support INCLUDE tests ABOVE bw_harness bw_sandbox GTest::gmock)
+
+# The two lowest layers are tested without building the game; they use only tests/support's plain headers.
+set(base_links bw_base)
+set(platform_links bw_desktop PkgConfig::Httplib bw_asio)
+foreach(folder tools journeys drive levels gallery bench)
+  set(${folder}_links bw_test_support bw_drive bw_levels bw_gallery bw_bench)
+endforeach()
+
+bw_find_sources(folders tests)
+list(TRANSFORM folders REPLACE "^tests/([^/]+)/.*" "\\1")
+list(REMOVE_DUPLICATES folders)
+list(REMOVE_ITEM folders support fuzz fixtures)
+
+add_custom_target(tests)
+foreach(folder IN LISTS folders)
+  if(NOT DEFINED ${folder}_links)
+    set(${folder}_links bw_test_support)
+  endif()
+  bw_find_sources(sources tests/${folder})
+  add_executable(${folder}_tests EXCLUDE_FROM_ALL ${sources})
+  target_include_directories(${folder}_tests PRIVATE tests)
+  target_link_libraries(${folder}_tests PRIVATE ${${folder}_links} GTest::gmock GTest::gtest_main)
+  set_target_properties(${folder}_tests PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/tests")
+  # Optimising a test's own code takes far longer than it ever saves.
+  target_compile_options(${folder}_tests PRIVATE -O0)
+  gtest_discover_tests(${folder}_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
+                       WORKING_DIRECTORY "${PROJECT_SOURCE_DIR}" PROPERTIES LABELS ${folder})
+  add_dependencies(tests ${folder}_tests)
+endforeach()
+
+if(BW_FUZZ)
+  add_custom_target(fuzzers)
+  bw_find_sources(sources tests/fuzz)
+  foreach(source IN LISTS sources)
+    cmake_path(GET source STEM name)
+    add_executable(${name} EXCLUDE_FROM_ALL ${source})
+    target_link_libraries(${name} PRIVATE bw_harness)
+    target_link_options(${name} PRIVATE -fsanitize=fuzzer)
+    set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/fuzzers")
+    add_dependencies(fuzzers ${name})
+  endforeach()
+endif()

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <type_traits>
+
+namespace bw {
+
+class Json;
+
+// Writes JSON text piece by piece, for records too big to build as a tree first. The text is what Json::Dump
+// would give. The caller keeps the brackets balanced.
+//
+//   writer.BeginObject().Field("coins", 40).Key("levels").BeginArray().Value(3).EndArray().EndObject();
+class JsonWriter {
+ public:
+  enum class Style { CompactAscii, Readable };
+
+  explicit JsonWriter(Style style = Style::CompactAscii) : _style(style) {}
+
+  JsonWriter& BeginObject() { return Open('{'); }
+  JsonWriter& EndObject() { return Close('}'); }
+  JsonWriter& BeginArray() { return Open('['); }
+  JsonWriter& EndArray() { return Close(']'); }
+  JsonWriter& Key(std::string_view key);
+
+  template <typename T>
+    requires std::is_integral_v<T>
+  JsonWriter& Value(T value) {
+    if constexpr (std::is_same_v<T, bool>) {
+      return Raw(value ? "true" : "false");
+    } else {
+      return Integer(static_cast<int64_t>(value));
+    }
+  }
+  // JSON has no infinity or NaN; they are written as null.
+  JsonWriter& Value(float value);
+  JsonWriter& Value(double value);
+  JsonWriter& Value(std::string_view text);
+  JsonWriter& Value(const char* text) { return Value(std::string_view(text)); }
+  JsonWriter& Value(const std::string& text) { return Value(std::string_view(text)); }
+  JsonWriter& Value(const Json& json);
+  JsonWriter& Null() { return Raw("null"); }
+  // A value that is JSON text already.
+  JsonWriter& Raw(std::string_view json);
+
+  template <typename T>
+  JsonWriter& Field(std::string_view key, const T& value) {
+    return Key(key).Value(value);
+  }
+
+  // Hands over the text and leaves the writer empty.
+  std::string Take();
+
+ private:
+  enum class Position { First, AfterKey, AfterValue };
+
+  JsonWriter& Open(char bracket);
+  JsonWriter& Close(char bracket);
+  JsonWriter& Integer(int64_t value);
+  void StartValue();
+  void StartLine();
+  void AppendQuoted(std::string_view text);
+
+  std::string _text;
+  Style _style;
+  Position _position = Position::First;
+  size_t _depth = 0;
+};
+
+}  // namespace bw
