@@ -1,0 +1,173 @@
+#include "platform/desktop/desktop_display.h"
+
+#include <chrono>
+#include <thread>
+
+#include "base/log.h"
+#include "platform/desktop/graphics/photo_picture.h"
+#include "platform/desktop/graphics/sdl_window.h"
+#include "platform/desktop/graphics/svg_picture.h"
+#include "platform/desktop/graphics/typesetter.h"
+
+namespace bw {
+namespace {
+
+using namespace std::chrono_literals;
+using EventType = DisplayEvent::Type;
+
+// What a window and an offscreen display have in common.
+class DesktopDisplay : public Display {
+ public:
+  PicturePtr LoadPicture(const std::string& path) override { return LoadSvgFile(path); }
+
+  PicturePtr DecodePicture(std::string_view bytes) override {
+    PicturePtr photo = DecodePhoto(bytes);
+    return photo ? photo : DecodeSvg(bytes);
+  }
+
+  TypesetText Typeset(const std::string& text, const TextStyle& style, Vec2 box) override {
+    if (!_typesetter) _typesetter.emplace();
+    return _typesetter->Set(text, style, box);
+  }
+
+  void Preload(const PicturePtr& picture, float scale) override {
+    if (_window && picture) _window->Textures().Preload(*picture, scale);
+  }
+
+  bool IsLoading() const override { return _window && _window->Textures().IsLoading(); }
+  void Present(const DrawList& frame) override { Window().Present(frame, PixelSize()); }
+  Bitmap Capture(const DrawList& frame) override { return Window().Capture(frame, PixelSize()); }
+  void Screenshot(const DrawList& frame, const std::string& path) override { WritePng(Capture(frame), path); }
+
+ protected:
+  virtual SdlWindow& Window() { return *_window; }
+
+  std::unique_ptr<SdlWindow> _window;
+
+ private:
+  std::optional<Typesetter> _typesetter;
+};
+
+class OffscreenDisplay final : public DesktopDisplay {
+ public:
+  OffscreenDisplay(int width, int height) : _width(width), _height(height) {}
+
+  Vec2 PixelSize() const override { return {static_cast<float>(_width), static_cast<float>(_height)}; }
+
+  void Resize(int width, int height) override {
+    _width = width;
+    _height = height;
+  }
+
+  std::optional<DisplayEvent> PollEvent() override { return std::nullopt; }
+  void SetTyping(bool) override {}
+
+ private:
+  SdlWindow& Window() override {
+    if (!_window) _window = SdlWindow::OpenOffscreen(_width, _height);
+    return *_window;
+  }
+
+  int _width;
+  int _height;
+};
+
+class WindowDisplay final : public DesktopDisplay {
+ public:
+  WindowDisplay(const std::string& title, const std::string& iconPath) {
+    _window = SdlWindow::OpenOnDesktop(title);
+    try {
+      _window->SetIcon(*LoadSvgFile(iconPath));
+    } catch (const std::exception& failure) {
+      Log::Error(failure.what());
+    }
+  }
+
+  Vec2 PixelSize() const override { return _window->PixelSize(); }
+  void Resize(int width, int height) override { SDL_SetWindowSize(_window->Handle(), width, height); }
+  void SetTyping(bool typing) override { typing ? SDL_StartTextInput() : SDL_StopTextInput(); }
+
+  std::optional<DisplayEvent> PollEvent() override {
+    for (SDL_Event event; SDL_PollEvent(&event);) {
+      if (auto translated = Translate(event)) return translated;
+    }
+    return std::nullopt;
+  }
+
+  void Present(const DrawList& frame) override {
+    if (!_minimised) DesktopDisplay::Present(frame);
+    // Some drivers ignore the request to wait for the refresh, and the game would spin.
+    std::this_thread::sleep_until(_lastFrame + (_minimised ? 50ms : ShortestFrame()));
+    _lastFrame = std::chrono::steady_clock::now();
+  }
+
+ private:
+  // A little under the refresh period, so that a driver that does wait sets the pace.
+  std::chrono::microseconds ShortestFrame() const {
+    SDL_DisplayMode mode{};
+    SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(_window->Handle()), &mode);
+    return 900'000us / (mode.refresh_rate > 0 ? mode.refresh_rate : 60);
+  }
+
+  static DisplayEvent Plain(EventType type, std::string text = {}) { return {type, {}, {}, std::move(text)}; }
+
+  // The pointer is reported in points, which a dense screen has fewer of than pixels.
+  DisplayEvent Pointer(EventType type, int x, int y, Vec2 wheel = {}) const {
+    int width = 1;
+    SDL_GetWindowSize(_window->Handle(), &width, nullptr);
+    const float density = PixelSize().x / static_cast<float>(width);
+    return {type, {static_cast<float>(x) * density, static_cast<float>(y) * density}, wheel, {}};
+  }
+
+  std::optional<DisplayEvent> Translate(const SDL_Event& event) {
+    switch (event.type) {
+      case SDL_MOUSEBUTTONDOWN:
+      case SDL_MOUSEBUTTONUP:
+        if (event.button.button != SDL_BUTTON_LEFT) return std::nullopt;
+        return Pointer(event.button.state == SDL_PRESSED ? EventType::PointerDown : EventType::PointerUp,
+                       event.button.x, event.button.y);
+      case SDL_MOUSEMOTION:
+        return Pointer(EventType::PointerMove, event.motion.x, event.motion.y);
+      case SDL_MOUSEWHEEL:
+        return Pointer(EventType::Wheel, event.wheel.mouseX, event.wheel.mouseY,
+                       {event.wheel.preciseX, event.wheel.preciseY});
+      case SDL_KEYDOWN:
+        // A held Escape must not close one window after another.
+        if (event.key.repeat && event.key.keysym.sym != SDLK_BACKSPACE) return std::nullopt;
+        return Plain(EventType::KeyDown, SDL_GetKeyName(event.key.keysym.sym));
+      case SDL_KEYUP:
+        return Plain(EventType::KeyUp, SDL_GetKeyName(event.key.keysym.sym));
+      case SDL_TEXTINPUT:
+        return Plain(EventType::Text, event.text.text);
+      case SDL_WINDOWEVENT:
+        return Translate(event.window);
+      case SDL_QUIT:
+        return Plain(EventType::Quit);
+      default:
+        return std::nullopt;
+    }
+  }
+
+  std::optional<DisplayEvent> Translate(const SDL_WindowEvent& event) {
+    if (event.event == SDL_WINDOWEVENT_SIZE_CHANGED) return Plain(EventType::Resized);
+    const bool minimised = (SDL_GetWindowFlags(_window->Handle()) & SDL_WINDOW_MINIMIZED) != 0;
+    if (minimised == _minimised) return std::nullopt;
+    _minimised = minimised;
+    return Plain(minimised ? EventType::Minimised : EventType::Restored);
+  }
+
+  bool _minimised = false;
+  std::chrono::steady_clock::time_point _lastFrame;
+};
+
+}  // namespace
+
+std::unique_ptr<Display> OpenWindowDisplay(const std::string& title, const std::string& iconPath) {
+  return std::make_unique<WindowDisplay>(title, iconPath);
+}
+
+std::unique_ptr<Display> MakeOffscreenDisplay(int width, int height) {
+  return std::make_unique<OffscreenDisplay>(width, height);
+}
+
+}  // namespace bw

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cairo.h>
+
+#include <memory>
+#include <string>
+
+#include "platform/picture.h"
+
+namespace bw {
+
+template <auto Release>
+struct Releaser {
+  void operator()(auto* handle) const { Release(handle); }
+};
+
+// Owns a C library's handle.
+template <class T, auto Release>
+using Owned = std::unique_ptr<T, Releaser<Release>>;
+
+using CairoContext = Owned<cairo_t, cairo_destroy>;
+using CairoSurface = Owned<cairo_surface_t, cairo_surface_destroy>;
+
+Bitmap BlankBitmap(int width, int height);
+// The surface and the context work on the bitmap's own pixels, so it must outlive them.
+CairoSurface SurfaceOver(const Bitmap& bitmap);
+CairoContext ContextOver(Bitmap& bitmap);
+
+void MakeGrey(Bitmap& bitmap);
+void Unpremultiply(Bitmap& bitmap);
+// Throws on failure.
+void WritePng(const Bitmap& bitmap, const std::string& path);
+
+}  // namespace bw

@@ -1,0 +1,176 @@
+#include "platform/desktop/graphics/sdl_window.h"
+
+#include <algorithm>
+#include <cmath>
+#include <span>
+#include <stdexcept>
+
+namespace bw {
+namespace {
+
+constexpr int kTallestWindow = 1600;
+constexpr int kIconSide = 128;
+// The texture budget, in screenfuls, but never less than a small window needs for its scenery.
+constexpr std::size_t kScreensOfTextures = 16;
+constexpr std::size_t kSmallestBudget = std::size_t{56} << 20;
+
+[[noreturn]] void Fail(const std::string& what) {
+  throw std::runtime_error(what + ": " + SDL_GetError());
+}
+
+Uint8 ToByte(float value) {
+  return static_cast<Uint8>(std::clamp(value, 0.0f, 1.0f) * 255 + 0.5f);
+}
+
+SDL_BlendMode PremultipliedBlend() {
+  return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
+                                    SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+}
+
+// With premultiplied blending, a colour that has no alpha is simply added.
+SDL_Color Premultiplied(Color color, Blend blend) {
+  const float alpha = std::clamp(color.a, 0.0f, 1.0f);
+  return {ToByte(color.r * alpha), ToByte(color.g * alpha), ToByte(color.b * alpha),
+          ToByte(blend == Blend::Additive ? 0 : alpha)};
+}
+
+SDL_Color Straight(Color color) {
+  return {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)};
+}
+
+SDL_Rect ToPixels(const Rect& rect) {
+  const auto round = [](float value) { return static_cast<int>(std::lround(value)); };
+  return {round(rect.min.x), round(rect.min.y), round(rect.max.x) - round(rect.min.x),
+          round(rect.max.y) - round(rect.min.y)};
+}
+
+}  // namespace
+
+std::unique_ptr<SdlWindow> SdlWindow::OpenOnDesktop(const std::string& title) {
+  std::unique_ptr<SdlWindow> window(new SdlWindow(nullptr));
+  // Left to itself SDL falls back on a driver that shows nothing.
+  const std::string driver = SDL_GetCurrentVideoDriver();
+  if ((driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER")) {
+    throw std::runtime_error("Cannot open a window: there is no display");
+  }
+  SDL_Rect desktop{0, 0, 1280, 1024};
+  SDL_GetDisplayUsableBounds(0, &desktop);
+  const int height = std::min(desktop.h * 9 / 10, kTallestWindow);
+  window->Create(title, height * 9 / 16, height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI,
+                 SDL_RENDERER_PRESENTVSYNC);
+  SDL_SetWindowMinimumSize(window->Handle(), 225, 400);
+  return window;
+}
+
+std::unique_ptr<SdlWindow> SdlWindow::OpenOffscreen(int width, int height) {
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengles2");
+  std::unique_ptr<SdlWindow> window(new SdlWindow("offscreen"));
+  window->Create("", width, height, 0, 0);
+  return window;
+}
+
+SdlWindow::SdlWindow(const char* driver) {
+  if (driver) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, driver, SDL_HINT_OVERRIDE);
+  SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+  SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("Cannot open a window");
+  SDL_StopTextInput();
+}
+
+SdlWindow::~SdlWindow() {
+  _textures.reset();
+  _renderer.reset();
+  _window.reset();
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void SdlWindow::Create(const std::string& title, int width, int height, Uint32 windowFlags, Uint32 rendererFlags) {
+  _window.reset(
+      SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, windowFlags));
+  if (!_window) Fail("Cannot open a window");
+  _renderer.reset(SDL_CreateRenderer(_window.get(), -1, rendererFlags));
+  if (!_renderer) _renderer.reset(SDL_CreateRenderer(_window.get(), -1, SDL_RENDERER_SOFTWARE));
+  if (!_renderer) Fail("Cannot draw in the window");
+  _accelerated = SDL_SetRenderDrawBlendMode(_renderer.get(), PremultipliedBlend()) == 0;
+  _textures = std::make_unique<TextureCache>(_renderer.get(), _accelerated);
+  FitBudget(PixelSize());
+}
+
+void SdlWindow::FitBudget(Vec2 size) {
+  _textures->SetBudget(std::max(kSmallestBudget, static_cast<std::size_t>(size.x * size.y) * 4 * kScreensOfTextures));
+}
+
+Vec2 SdlWindow::PixelSize() const {
+  int width = 1;
+  int height = 1;
+  SDL_GetRendererOutputSize(_renderer.get(), &width, &height);
+  return {static_cast<float>(width), static_cast<float>(height)};
+}
+
+void SdlWindow::SetIcon(const Picture& icon) {
+  Bitmap bitmap = icon.Paint(kIconSide, kIconSide);
+  Unpremultiply(bitmap);
+  const Owned<SDL_Surface, SDL_FreeSurface> surface(SDL_CreateRGBSurfaceWithFormatFrom(
+      bitmap.pixels.data(), kIconSide, kIconSide, 32, kIconSide * 4, SDL_PIXELFORMAT_ARGB8888));
+  SDL_SetWindowIcon(_window.get(), surface.get());
+}
+
+void SdlWindow::Present(const DrawList& frame, Vec2 size) {
+  Draw(frame, size, false);
+  SDL_RenderPresent(_renderer.get());
+}
+
+Bitmap SdlWindow::Capture(const DrawList& frame, Vec2 size) {
+  Bitmap bitmap = BlankBitmap(static_cast<int>(size.x), static_cast<int>(size.y));
+  const Texture target(SDL_CreateTexture(_renderer.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                         bitmap.width, bitmap.height));
+  if (!target || SDL_SetRenderTarget(_renderer.get(), target.get()) != 0) Fail("Cannot capture the frame");
+  Draw(frame, size, true);
+  const int status =
+      SDL_RenderReadPixels(_renderer.get(), nullptr, SDL_PIXELFORMAT_ARGB8888, bitmap.pixels.data(), bitmap.width * 4);
+  SDL_SetRenderTarget(_renderer.get(), nullptr);
+  if (status != 0) Fail("Cannot capture the frame");
+  for (std::uint32_t& pixel : bitmap.pixels) pixel |= 0xff000000;
+  return bitmap;
+}
+
+void SdlWindow::Draw(const DrawList& frame, Vec2 size, bool exact) {
+  FitBudget(size);
+  const std::vector<SDL_Texture*>& textures = _textures->Prepare(frame, exact);
+  const SDL_Color background = Straight(frame.background);
+  SDL_RenderSetClipRect(_renderer.get(), nullptr);
+  SDL_SetRenderDrawColor(_renderer.get(), background.r, background.g, background.b, 255);
+  SDL_RenderClear(_renderer.get());
+  for (std::size_t i = 0; i < frame.batches.size(); ++i) {
+    if (textures[i] || !frame.batches[i].picture) DrawTriangles(frame, frame.batches[i], textures[i]);
+  }
+}
+
+void SdlWindow::DrawTriangles(const DrawList& frame, const DrawBatch& batch, SDL_Texture* texture) {
+  const SDL_Rect clip = ToPixels(batch.clip);
+  if (SDL_RectEmpty(&clip)) return;
+  SDL_RenderSetClipRect(_renderer.get(), &clip);
+
+  const SDL_BlendMode straight = batch.blend == Blend::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+  const SDL_BlendMode mode = _accelerated ? PremultipliedBlend() : straight;
+  if (texture) {
+    SDL_SetTextureBlendMode(texture, mode);
+  } else {
+    SDL_SetRenderDrawBlendMode(_renderer.get(), mode);
+  }
+
+  _vertices.clear();
+  for (const int index : std::span(frame.indices).subspan(batch.firstIndex, batch.indexCount)) {
+    const Vertex& vertex = frame.vertices[index];
+    // SDL drops the whole batch when rounding has pushed a coordinate off the picture.
+    const SDL_FPoint uv{std::clamp(vertex.uv.x, 0.0f, 1.0f), std::clamp(vertex.uv.y, 0.0f, 1.0f)};
+    const SDL_Color color = _accelerated ? Premultiplied(vertex.color, batch.blend) : Straight(vertex.color);
+    _vertices.push_back({{vertex.position.x, vertex.position.y}, color, uv});
+  }
+  SDL_RenderGeometry(_renderer.get(), texture, _vertices.data(), batch.indexCount, nullptr, 0);
+}
+
+}  // namespace bw

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/desktop/graphics/texture_cache.h"
+
+namespace bw {
+
+// An SDL window, on the desktop or on none, with what it takes to draw a frame in it.
+class SdlWindow {
+ public:
+  // Both throw when there is nothing to draw on.
+  static std::unique_ptr<SdlWindow> OpenOnDesktop(const std::string& title);
+  static std::unique_ptr<SdlWindow> OpenOffscreen(int width, int height);
+  ~SdlWindow();
+
+  SDL_Window* Handle() const { return _window.get(); }
+  TextureCache& Textures() { return *_textures; }
+  Vec2 PixelSize() const;
+  void SetIcon(const Picture& icon);
+
+  void Present(const DrawList& frame, Vec2 size);
+  Bitmap Capture(const DrawList& frame, Vec2 size);
+
+ private:
+  // Starts SDL's video on the named driver, or on the desktop's own when null.
+  explicit SdlWindow(const char* driver);
+  void Create(const std::string& title, int width, int height, Uint32 windowFlags, Uint32 rendererFlags);
+  void FitBudget(Vec2 size);
+  void Draw(const DrawList& frame, Vec2 size, bool exact);
+  void DrawTriangles(const DrawList& frame, const DrawBatch& batch, SDL_Texture* texture);
+
+  Owned<SDL_Window, SDL_DestroyWindow> _window;
+  Owned<SDL_Renderer, SDL_DestroyRenderer> _renderer;
+  std::unique_ptr<TextureCache> _textures;
+  bool _accelerated = false;
+  std::vector<SDL_Vertex> _vertices;
+};
+
+}  // namespace bw

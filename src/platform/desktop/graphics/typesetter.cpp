@@ -1,0 +1,174 @@
+#include "platform/desktop/graphics/typesetter.h"
+
+#include <pango/pangocairo.h>
+
+#include <algorithm>
+#include <utility>
+
+#include "platform/desktop/graphics/lettering.h"
+
+namespace bw {
+namespace {
+
+// Every text is laid out at this one size and then scaled, so each font is loaded once and lines
+// break in the same places on every screen.
+constexpr float kEm = 100;
+constexpr std::size_t kRememberedTexts = 256;
+constexpr int kFittingSteps = 6;
+
+// Lengths are shares of the letter size.
+struct Face {
+  const char* description;
+  float linePitch;
+  float baselineBelowMiddle;
+  // Comfortaa's boldest weight is still too light for a game.
+  float thickening;
+};
+
+constexpr Face kDisplayFace{"Comfortaa,Lemonada,MotoyaLMaru,NanumSquareRound,PT Sans Bold", 1.2f, 0.36f, 0.018f};
+constexpr Face kPlainFace{"PT Sans,Lemonada,MotoyaLMaru,NanumSquareRound,Comfortaa Bold", 1.2f, 0.33f, 0};
+// Arabic letters reach far above and below the line.
+constexpr float kRightToLeftPitch = 1.45f;
+
+bool NeedsFallbackFont(const char* text) {
+  for (; *text; text = g_utf8_next_char(text)) {
+    const gunichar letter = g_utf8_get_char(text);
+    if (letter >= 0x0590 && g_unichar_isalpha(letter)) return true;
+  }
+  return false;
+}
+
+// One text's lines while it is being fitted. They are stacked here and not by Pango, because the
+// fallback fonts ask for wildly different line heights.
+class Block {
+ public:
+  Block(PangoContext* context, const std::string& text, const TextStyle& style, Vec2 box)
+      : _layout(pango_layout_new(context)),
+        _face(style.font == Font::Display ? kDisplayFace : kPlainFace),
+        _style(style),
+        _box(box) {
+    const Owned<PangoFontDescription, pango_font_description_free> font(
+        pango_font_description_from_string(_face.description));
+    pango_font_description_set_absolute_size(font.get(), kEm * PANGO_SCALE);
+    pango_layout_set_font_description(_layout.get(), font.get());
+    const Owned<gchar, g_free> valid(g_utf8_make_valid(text.data(), static_cast<gssize>(text.size())));
+    pango_layout_set_text(_layout.get(), valid.get(), -1);
+    _thickening = NeedsFallbackFont(valid.get()) ? 0 : _face.thickening;
+  }
+
+  TypesetText Set() {
+    if (!TrySize(_style.size) && _style.fit) Shrink();
+    if (_box.x > 0 && _size.x > _box.x && _style.wrap) {
+      pango_layout_set_wrap(_layout.get(), PANGO_WRAP_WORD_CHAR);
+      TrySize(_fontSize);
+    }
+    return {Trace(), _size, _fontSize, LineCount(), IsRightToLeft()};
+  }
+
+ private:
+  int LineCount() const { return pango_layout_get_line_count(_layout.get()); }
+  PangoLayoutLine* Line(int index) const { return pango_layout_get_line_readonly(_layout.get(), index); }
+  bool IsRightToLeft() const { return Line(0)->resolved_dir == PANGO_DIRECTION_RTL; }
+  float Pitch() const { return (IsRightToLeft() ? kRightToLeftPitch : _face.linePitch) * _style.lineSpacing; }
+
+  float LineWidth(int index) const {
+    PangoRectangle logical;
+    pango_layout_line_get_extents(Line(index), nullptr, &logical);
+    return static_cast<float>(logical.width) / PANGO_SCALE / kEm * _fontSize;
+  }
+
+  // Lays the text out at a size and says whether it fits the box.
+  bool TrySize(float fontSize) {
+    _fontSize = std::max(fontSize, 1.0f);
+    if (_style.wrap && _box.x > 0) {
+      pango_layout_set_width(_layout.get(), static_cast<int>(_box.x / _fontSize * kEm * PANGO_SCALE));
+    }
+    _size = {0, (static_cast<float>(LineCount() - 1) * Pitch() + 1) * _fontSize};
+    for (int line = 0; line < LineCount(); ++line) _size.x = std::max(_size.x, LineWidth(line));
+    return (_box.x <= 0 || _size.x <= _box.x) && (_box.y <= 0 || _size.y <= _box.y);
+  }
+
+  void Shrink() {
+    float fitting = std::min(_style.minSize, _style.size);
+    float tooLarge = _style.size;
+    for (int step = 0; step < kFittingSteps; ++step) {
+      const float middle = (fitting + tooLarge) / 2;
+      (TrySize(middle) ? fitting : tooLarge) = middle;
+    }
+    TrySize(fitting);
+  }
+
+  float LineStart(int index) const {
+    if (_style.align == TextAlign::Center) return -LineWidth(index) / 2;
+    const bool flushLeft = (_style.align == TextAlign::Left) != IsRightToLeft();
+    return flushLeft ? -_size.x / 2 : _size.x / 2 - LineWidth(index);
+  }
+
+  PicturePtr Trace() const {
+    Bitmap scratch = BlankBitmap(1, 1);
+    const CairoContext owner = ContextOver(scratch);
+    cairo_t* context = owner.get();
+    const float scale = _fontSize / kEm;
+    for (int line = 0; line < LineCount(); ++line) {
+      const float baseline = (0.5f + static_cast<float>(line) * Pitch() + _face.baselineBelowMiddle) * _fontSize;
+      cairo_move_to(context, LineStart(line) / scale, (baseline - _size.y / 2) / scale);
+      pango_cairo_layout_line_path(context, Line(line));
+    }
+    cairo_scale(context, 1 / scale, 1 / scale);
+    double left = 0, top = 0, right = 0, bottom = 0;
+    cairo_path_extents(context, &left, &top, &right, &bottom);
+    if (right <= left) return nullptr;
+    const Rect ink{{static_cast<float>(left), static_cast<float>(top)},
+                   {static_cast<float>(right), static_cast<float>(bottom)}};
+
+    TextStyle fitted = _style;
+    const float shrinkage = _fontSize / std::max(_style.size, 1.0f);
+    fitted.outline *= shrinkage;
+    fitted.outerOutline *= shrinkage;
+    fitted.shadow *= shrinkage;
+    return std::make_shared<Lettering>(CairoPath(cairo_copy_path(context)), ink, fitted, _thickening * _fontSize);
+  }
+
+  Owned<PangoLayout, g_object_unref> _layout;
+  const Face& _face;
+  const TextStyle& _style;
+  Vec2 _box;
+  float _thickening = 0;
+  float _fontSize = 0;
+  Vec2 _size;
+};
+
+std::string KeyOf(const std::string& text, const TextStyle& style, Vec2 box) {
+  std::string key;
+  const auto append = [&key](const auto&... fields) {
+    (key.append(reinterpret_cast<const char*>(&fields), sizeof fields), ...);
+  };
+  append(style.font, style.size, style.color, style.align, style.lineSpacing, style.outline, style.outlineColor,
+         style.outerOutline, style.outerOutlineColor, style.shadow, style.shadowColor, style.wrap, style.fit,
+         style.minSize, box);
+  return key + text;
+}
+
+}  // namespace
+
+Typesetter::Typesetter() : _context(pango_font_map_create_context(pango_cairo_font_map_get_default())) {
+  const Owned<cairo_font_options_t, cairo_font_options_destroy> options(cairo_font_options_create());
+  cairo_font_options_set_hint_style(options.get(), CAIRO_HINT_STYLE_NONE);
+  cairo_font_options_set_hint_metrics(options.get(), CAIRO_HINT_METRICS_OFF);
+  pango_cairo_context_set_font_options(_context.get(), options.get());
+  pango_context_set_round_glyph_positions(_context.get(), FALSE);
+  // The desktop's language must not change which fonts are chosen.
+  pango_context_set_language(_context.get(), pango_language_from_string("en"));
+}
+
+TypesetText Typesetter::Set(const std::string& text, const TextStyle& style, Vec2 box) {
+  std::string key = KeyOf(text, style, box);
+  if (const auto found = _recent.find(key); found != _recent.end()) return found->second;
+  const auto older = _older.find(key);
+  TypesetText set = older != _older.end() ? older->second : Block(_context.get(), text, style, box).Set();
+  if (_recent.size() >= kRememberedTexts) _older = std::exchange(_recent, {});
+  _recent.emplace(std::move(key), set);
+  return set;
+}
+
+}  // namespace bw
