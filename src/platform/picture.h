@@ -15,8 +15,6 @@ struct Insets {
   float top = 0;
   float right = 0;
   float bottom = 0;
-
-  bool IsZero() const { return left == 0 && top == 0 && right == 0 && bottom == 0; }
 };
 
 // Rows of premultiplied 0xAARRGGBB pixels, top row first.
@@ -35,11 +33,13 @@ class Picture : public std::enable_shared_from_this<Picture> {
   // Paints the whole picture stretched over the given size. Safe on any thread; throws on bad data.
   virtual Bitmap Paint(int width, int height) const = 0;
 
+  bool IsSliced() const { return slice.left + slice.top + slice.right + slice.bottom > 0; }
+
   std::string name;
   // The natural size, in units.
   Vec2 size;
-  // The point it stands on, as a share of its size from the bottom left corner.
-  Vec2 pivot{0.5f, 0.5f};
+  // The point it turns about, from (-0.5, -0.5) at its bottom left to (0.5, 0.5) at its top right.
+  Vec2 pivot;
   // The borders that keep their size when it is stretched, in units.
   Insets slice;
   // Too quick to paint, and too plainly missed, to be left out of a frame.

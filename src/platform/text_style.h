@@ -29,11 +29,13 @@ struct TextStyle {
   // Shrink the letters until the text fits the box, but not below minSize.
   bool fit = true;
   float minSize = 12;
+
+  bool operator==(const TextStyle&) const = default;
 };
 
 // A text set in type.
 struct TypesetText {
-  // Centred on the block of lines, with room around it for outlines and shadow. Null when blank.
+  // Its pivot is the middle of the block of lines. Null when the text is blank.
   PicturePtr picture;
   // The size of the block of lines.
   Vec2 size;

@@ -1,19 +1,22 @@
 #pragma once
 
-#include "engine/scene/component.h"
+#include <string_view>
+
+#include "engine/render/visual.h"
+#include "platform/picture.h"
 
 namespace bw {
 
-class Canvas;
-
 // A component that draws something in its node's rectangle. A disabled one draws nothing.
-class Graphic : public Component {
+class Graphic : public Visual {
  public:
-  // The canvas is set up with the node's transform, size and inherited alpha.
-  virtual void Draw(Canvas& canvas) = 0;
-
   // "color": multiplies into what is drawn.
   Color color;
+
+ protected:
+  void Bind(Binder& bind) override;
+  // Null when the template names none; an unknown name fails the template.
+  static PicturePtr BindPicture(Binder& bind, std::string_view name);
 };
 
 }  // namespace bw

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/scene/component.h"
 
 namespace bw {
@@ -11,6 +13,20 @@ class Grid : public Component {
  public:
   // For callers that need the children's places in this same frame.
   void Arrange();
+
+ private:
+  void Bind(Binder& bind) override;
+  void OnUpdate() override { Arrange(); }
+  void OnPrepareDraw() override { Arrange(); }
+  bool RefreshCells();
+
+  int _columns = 0;
+  Vec2 _cell;
+  Vec2 _spacing;
+  bool _resize = false;
+  // Whether a last row that is not full is centred, rather than started from the left.
+  bool _centerLastRow = true;
+  std::vector<Ref<Node>> _cells;
 };
 
 }  // namespace bw

@@ -2,18 +2,14 @@
 
 #include <vector>
 
+#include "engine/render/canvas.h"
 #include "engine/widgets/graphic.h"
 #include "platform/picture.h"
 
 namespace bw {
 
 struct Mesh {
-  struct Vertex {
-    Vec2 position;
-    // From (0, 0) at the picture's bottom left to (1, 1).
-    Vec2 uv;
-    Color color;
-  };
+  using Vertex = CanvasVertex;
 
   std::vector<Vertex> vertices;
   // Three vertex indices a triangle.

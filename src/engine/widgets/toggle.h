@@ -14,7 +14,13 @@ class Toggle : public Button {
 
   Event<bool> OnValueChanged;
 
+ protected:
+  void Bind(Binder& bind) override;
+  void Click() override;
+
  private:
+  Ref<Node> _on;
+  Ref<Node> _off;
   bool _isOn = false;
 };
 

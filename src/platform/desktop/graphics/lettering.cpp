@@ -16,7 +16,7 @@ Lettering::Lettering(CairoPath path, Rect ink, const TextStyle& style, float thi
   _topLeft = {ink.min.x - border, ink.min.y - border};
   name = "text";
   size = {ink.max.x + border - _topLeft.x, ink.max.y + border + style.shadow - _topLeft.y};
-  pivot = {-_topLeft.x / size.x, 1 + _topLeft.y / size.y};
+  pivot = {-0.5f - _topLeft.x / size.x, 0.5f + _topLeft.y / size.y};
   urgent = _path->num_data <= kUrgentPathLength;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/desktop/graphics/canvas.h"
+#include "platform/desktop/graphics/bitmaps.h"
 #include "platform/text_style.h"
 
 namespace bw {

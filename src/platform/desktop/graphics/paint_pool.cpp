@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/desktop/graphics/canvas.h"
+#include "platform/desktop/graphics/bitmaps.h"
 
 namespace bw {
 

@@ -2,7 +2,7 @@
 
 #include <SDL_image.h>
 
-#include "platform/desktop/graphics/canvas.h"
+#include "platform/desktop/graphics/bitmaps.h"
 
 namespace bw {
 namespace {

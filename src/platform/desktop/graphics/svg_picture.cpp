@@ -10,7 +10,7 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "platform/desktop/graphics/canvas.h"
+#include "platform/desktop/graphics/bitmaps.h"
 
 namespace bw {
 namespace {
@@ -107,7 +107,7 @@ PicturePtr LoadSvgFile(const std::string& path) {
     picture->slice = {slice[0], slice[1], slice[2], slice[3]};
   }
   if (const auto pivot = ReadNumbers(root, "data-pivot"); pivot.size() == 2) {
-    picture->pivot = {pivot[0], pivot[1]};
+    picture->pivot = {pivot[0] / width[0] - 0.5f, 0.5f - pivot[1] / height[0]};
   }
   return picture;
 }

@@ -129,7 +129,10 @@ void TextureCache::OrderFor(const DrawBatch& batch, bool exact) {
 }
 
 SDL_Texture* TextureCache::TextureFor(const DrawBatch& batch) {
-  Painting* painting = Nearest(EntryFor(*batch.picture), LevelFor(*batch.picture, batch.scale), batch.grey, true);
+  Entry& entry = EntryFor(*batch.picture);
+  const int level = LevelFor(*batch.picture, batch.scale);
+  Painting* painting = Nearest(entry, level, batch.grey, true);
+  if (!painting) painting = Nearest(entry, level, !batch.grey, true);
   if (!painting) {
     _loading = true;
     return nullptr;

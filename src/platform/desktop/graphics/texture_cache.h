@@ -5,7 +5,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/desktop/graphics/canvas.h"
+#include "platform/desktop/graphics/bitmaps.h"
 #include "platform/desktop/graphics/paint_pool.h"
 #include "platform/draw_list.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <unordered_map>
 
-#include "platform/desktop/graphics/canvas.h"
+#include "platform/desktop/graphics/bitmaps.h"
 #include "platform/text_style.h"
 
 namespace bw {

@@ -2,21 +2,13 @@
 
 #include <cairo.h>
 
-#include <memory>
 #include <string>
 
+#include "platform/desktop/owned.h"
 #include "platform/picture.h"
 
 namespace bw {
 
-template <auto Release>
-struct Releaser {
-  void operator()(auto* handle) const { Release(handle); }
-};
-
-// Owns a C library's handle.
-template <class T, auto Release>
-using Owned = std::unique_ptr<T, Releaser<Release>>;
 
 using CairoContext = Owned<cairo_t, cairo_destroy>;
 using CairoSurface = Owned<cairo_surface_t, cairo_surface_destroy>;

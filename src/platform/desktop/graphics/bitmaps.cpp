@@ -1,4 +1,4 @@
-#include "platform/desktop/graphics/canvas.h"
+#include "platform/desktop/graphics/bitmaps.h"
 
 #include <algorithm>
 #include <stdexcept>

@@ -1,0 +1,172 @@
+#include "platform/desktop/desktop_audio.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <chrono>
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <thread>
+
+#include "base/log.h"
+#include "platform/desktop/owned.h"
+
+namespace bw {
+namespace {
+
+using namespace std::chrono_literals;
+using Moment = std::chrono::steady_clock::time_point;
+
+constexpr int kSampleRate = 44100;
+constexpr int kBufferSamples = 1024;
+constexpr int kVoices = 32;
+constexpr int kMusicFadeMilliseconds = 300;
+// Ten chips that burst in one frame should sound like one, not ten times as loud.
+constexpr auto kShortestRepeat = 40ms;
+// An effect that could not start in time is dropped: late, it would only confuse.
+constexpr auto kLongestDelay = 300ms;
+
+int ToMixerVolume(float volume) {
+  return static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME);
+}
+
+// The open sound device.
+class Mixer {
+ public:
+  static std::unique_ptr<Mixer> Open() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
+      if (Mix_OpenAudio(kSampleRate, AUDIO_S16SYS, 2, kBufferSamples) == 0) return std::make_unique<Mixer>();
+      SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+    Log::Info("No sound device: playing in silence");
+    return nullptr;
+  }
+
+  Mixer() { Mix_AllocateChannels(kVoices); }
+
+  ~Mixer() {
+    _effects.clear();
+    _music.reset();
+    Mix_CloseAudio();
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  }
+
+  void Preload(const std::string& path) { Load(path); }
+
+  void PlayEffect(const std::string& path, float volume, Moment asked) {
+    if (_paused || std::chrono::steady_clock::now() - asked > kLongestDelay) return;
+    Effect& effect = Load(path);
+    const int voice = Mix_GroupAvailable(-1);
+    if (!effect.sound || voice < 0 || asked - effect.lastPlayed < kShortestRepeat) return;
+    effect.lastPlayed = asked;
+    Mix_Volume(voice, ToMixerVolume(volume));
+    Mix_PlayChannel(voice, effect.sound.get(), 0);
+  }
+
+  void PlayMusic(const std::string& path, float volume) {
+    Mix_HaltMusic();
+    _musicPath = path;
+    _music.reset(Mix_LoadMUS(path.c_str()));
+    if (!_music) return Log::Error("Cannot play " + path + ": " + Mix_GetError());
+    Mix_VolumeMusic(ToMixerVolume(volume));
+    Mix_FadeInMusic(_music.get(), -1, kMusicFadeMilliseconds);
+    if (_paused) Mix_PauseMusic();
+  }
+
+  void StopMusic(const std::string& path) {
+    if (path == _musicPath) Mix_HaltMusic();
+  }
+
+  void SetPaused(bool paused) {
+    _paused = paused;
+    if (paused) {
+      Mix_HaltChannel(-1);
+      Mix_PauseMusic();
+    } else {
+      Mix_ResumeMusic();
+    }
+  }
+
+ private:
+  struct Effect {
+    Owned<Mix_Chunk, Mix_FreeChunk> sound;
+    Moment lastPlayed;
+  };
+
+  Effect& Load(const std::string& path) {
+    const auto [place, isNew] = _effects.try_emplace(path);
+    Effect& effect = place->second;
+    if (!isNew) return effect;
+    effect.sound.reset(Mix_LoadWAV(path.c_str()));
+    if (!effect.sound) Log::Error("Cannot play " + path + ": " + Mix_GetError());
+    return effect;
+  }
+
+  std::map<std::string, Effect> _effects;
+  Owned<Mix_Music, Mix_FreeMusic> _music;
+  std::string _musicPath;
+  bool _paused = false;
+};
+
+// Hands every call to the thread that owns the mixer.
+class DesktopAudio final : public Audio {
+ public:
+  void Preload(const std::string& path) override {
+    Post([path](Mixer& mixer) { mixer.Preload(path); });
+  }
+
+  void PlayEffect(const std::string& path, float volume) override {
+    Post([path, volume, asked = std::chrono::steady_clock::now()](Mixer& mixer) { mixer.PlayEffect(path, volume, asked); });
+  }
+
+  void PlayMusic(const std::string& path, float volume) override {
+    Post([path, volume](Mixer& mixer) { mixer.PlayMusic(path, volume); });
+  }
+
+  void StopMusic(const std::string& path) override {
+    Post([path](Mixer& mixer) { mixer.StopMusic(path); });
+  }
+
+  void SetPaused(bool paused) override {
+    Post([paused](Mixer& mixer) { mixer.SetPaused(paused); });
+  }
+
+ private:
+  using Command = std::function<void(Mixer&)>;
+
+  void Post(Command command) {
+    const std::lock_guard lock(_mutex);
+    _commands.push_back(std::move(command));
+    _posted.notify_one();
+  }
+
+  void Serve(const std::stop_token& stop) {
+    const std::unique_ptr<Mixer> mixer = Mixer::Open();
+    std::unique_lock lock(_mutex);
+    while (_posted.wait(lock, stop, [this] { return !_commands.empty(); }) && !stop.stop_requested()) {
+      const Command command = std::move(_commands.front());
+      _commands.pop_front();
+      lock.unlock();
+      if (mixer) command(*mixer);
+      lock.lock();
+    }
+  }
+
+  std::mutex _mutex;
+  std::condition_variable_any _posted;
+  std::deque<Command> _commands;
+  std::jthread _thread{[this](const std::stop_token& stop) { Serve(stop); }};
+};
+
+}  // namespace
+
+std::unique_ptr<Audio> OpenDesktopAudio() {
+  return std::make_unique<DesktopAudio>();
+}
+
+}  // namespace bw
