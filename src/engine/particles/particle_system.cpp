@@ -109,7 +109,8 @@ void ParticleSystem::Launch(const Particle& particle, double born) {
 
 void ParticleSystem::Scatter(Vec2 position, Color tint, double born) {
   const Vec2 way = Vec2{1, 0}.Rotated(_direction + _spread * Pick({-0.5f, 0.5f}));
-  const Vec2 offset = way * (_radius * std::sqrt(Pick({0, 1}))) + _area * Vec2{Pick({-0.5f, 0.5f}), Pick({-0.5f, 0.5f})};
+  const Vec2 offset =
+      way * (_radius * std::sqrt(Pick({0, 1}))) + _area * Vec2{Pick({-0.5f, 0.5f}), Pick({-0.5f, 0.5f})};
   Launch({.position = position + offset,
           .velocity = way * Pick(_speed),
           .rotation = Pick(_rotation),
@@ -127,7 +128,8 @@ void ParticleSystem::CatchUp(double now) {
   _bursts.clear();
   if (_rate <= 0) return;
   _nextEmission = std::max(_nextEmission, now - _lifetime.y);
-  for (; _nextEmission < std::min(now, _emissionEnd); _nextEmission += 1.0 / _rate) Scatter({}, {}, _nextEmission);
+  for (; _nextEmission < std::min(now, _emissionEnd); _nextEmission += 1.0 / _rate)
+    Scatter({}, {}, _nextEmission);
 }
 
 void ParticleSystem::ForgetEnded(double now) {
@@ -167,7 +169,9 @@ void ParticleSystem::DrawFlight(Canvas& canvas, const Flight& flight, float age)
   Color tint = start.color * color;
   tint.a *= _alphaOverLife.IsEmpty() ? 1 : Clamp01(_alphaOverLife.Evaluate(life));
   // One fineness for the whole system keeps its particles in one batch and on one texture.
-  canvas.DrawFan({.picture = flight.picture, .color = tint, .zoom = Middle(_size) / natural.x, .additive = _additive}, corners);
+  canvas.DrawFan(
+      {.picture = flight.picture, .color = tint, .zoom = Middle(_size) / natural.x, .additive = _additive},
+      corners);
 }
 
 }  // namespace bw

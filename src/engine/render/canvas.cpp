@@ -48,7 +48,8 @@ Canvas Canvas::ForChild(const Placement& child, const Affine& transform, Vec2 si
 }
 
 bool Canvas::IsHidden() const {
-  return _tint.a < kFaintestAlpha || _toPixels.xAxis == Vec2() || _toPixels.yAxis == Vec2() || !HasArea(_clip);
+  return _tint.a < kFaintestAlpha || _toPixels.xAxis == Vec2() || _toPixels.yAxis == Vec2() ||
+         !HasArea(_clip);
 }
 
 bool Canvas::Shows(const Rect& rect) const {
@@ -71,7 +72,8 @@ void Canvas::DrawRect(const Brush& brush, const Rect& rect, const Rect& uv) {
   DrawFan(brush, corners);
 }
 
-void Canvas::DrawTriangles(const Brush& brush, std::span<const CanvasVertex> vertices, std::span<const int> indices) {
+void Canvas::DrawTriangles(const Brush& brush, std::span<const CanvasVertex> vertices,
+                           std::span<const int> indices) {
   const int first = AddVertices(brush, vertices);
   if (first < 0) return;
   ExtendBatch(brush, static_cast<int>(indices.size()));
@@ -83,7 +85,8 @@ void Canvas::DrawFan(const Brush& brush, std::span<const CanvasVertex> vertices)
   if (first < 0) return;
   const int triangles = static_cast<int>(vertices.size()) - 2;
   ExtendBatch(brush, triangles * 3);
-  for (int i = 1; i <= triangles; ++i) _frame->indices.insert(_frame->indices.end(), {first, first + i, first + i + 1});
+  for (int i = 1; i <= triangles; ++i)
+    _frame->indices.insert(_frame->indices.end(), {first, first + i, first + i + 1});
 }
 
 Rect Canvas::PixelBounds(const Rect& rect) const {

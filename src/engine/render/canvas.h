@@ -52,7 +52,8 @@ class Canvas {
 
   void DrawRect(const Brush& brush, const Rect& rect, const Rect& uv = WHOLE_PICTURE);
   // Three indices a triangle.
-  void DrawTriangles(const Brush& brush, std::span<const CanvasVertex> vertices, std::span<const int> indices);
+  void DrawTriangles(const Brush& brush, std::span<const CanvasVertex> vertices,
+                     std::span<const int> indices);
   // The corners of a convex shape in order, or the hub and then the rim of a fan.
   void DrawFan(const Brush& brush, std::span<const CanvasVertex> vertices);
 

@@ -4,27 +4,13 @@
 #include "engine/render/canvas.h"
 #include "engine/render/visual.h"
 #include "engine/scene/node.h"
-#include "platform/display.h"
 
 namespace bw {
 
-const DrawList& Renderer::Build(Node& stage) {
+const DrawList& Renderer::Build(Node& stage, Vec2 windowPixels) {
   _frame.Clear();
-  DrawChildren(stage, Canvas(_frame, stage.size, _display.PixelSize()));
+  DrawChildren(stage, Canvas(_frame, stage.size, windowPixels));
   return _frame;
-}
-
-void Renderer::Present(Node& stage) {
-  _display.Present(Build(stage));
-}
-
-void Renderer::Screenshot(Node& stage, const std::string& path) {
-  _display.Screenshot(Build(stage), path);
-}
-
-Vec2 Renderer::PixelToWorld(const Node& stage, Vec2 pixel) const {
-  const Vec2 pixels = _display.PixelSize();
-  return (pixel - pixels / 2) * Vec2{1, -1} * (stage.size.y / pixels.y);
 }
 
 void Renderer::DrawChildren(const Node& parent, const Canvas& canvas) {
@@ -37,7 +23,8 @@ void Renderer::DrawChildren(const Node& parent, const Canvas& canvas) {
 
 void Renderer::DrawNode(Node& node, const Canvas& parent) {
   node.PrepareDraw();
-  Canvas canvas = parent.ForChild(node, node.LocalTransform(parent.Size()), node.size + node.stretch * parent.Size());
+  Canvas canvas =
+      parent.ForChild(node, node.LocalTransform(parent.Size()), node.size + node.stretch * parent.Size());
   if (canvas.IsHidden() || !node.IsActive()) return;
 
   _visuals.clear();

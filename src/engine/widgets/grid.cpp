@@ -41,11 +41,13 @@ void Grid::Arrange() {
   for (int i = 0; i < count; ++i) {
     const int row = i / columns;
     const int across = _centerLastRow ? std::min(columns, count - row * columns) : columns;
-    const Vec2 halfSteps{static_cast<float>(2 * (i % columns) - across + 1), static_cast<float>(rows - 1 - 2 * row)};
+    const Vec2 halfSteps{static_cast<float>(2 * (i % columns) - across + 1),
+                         static_cast<float>(rows - 1 - 2 * row)};
     _cells[i]->position = pitch * halfSteps / 2;
   }
   if (!_resize) return;
-  GetNode().size = count > 0 ? pitch * Vec2{static_cast<float>(columns), static_cast<float>(rows)} - _spacing : Vec2();
+  GetNode().size =
+      count > 0 ? pitch * Vec2{static_cast<float>(columns), static_cast<float>(rows)} - _spacing : Vec2();
 }
 
 }  // namespace bw

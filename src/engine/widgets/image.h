@@ -7,8 +7,9 @@
 
 namespace bw {
 
-// Draws a "picture", or with "solid" a rectangle of its colour. A node without a size takes the picture's own size and pivot, and follows later pictures
-// too. In a sized node a picture with slice borders is stretched between them, and any other goes by "fit".
+// Draws a "picture", or with "solid" a rectangle of its colour. A node without a size takes the picture's own
+// size and pivot, and follows later pictures too. In a sized node a picture with slice borders is stretched
+// between them, and any other goes by "fit".
 class Image : public Graphic {
  public:
   enum class Fit { Contain, Cover, Stretch, Tile };

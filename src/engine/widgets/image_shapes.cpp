@@ -40,7 +40,8 @@ std::vector<CanvasVertex> ClipAtX(const std::vector<CanvasVertex>& shape, float 
     if (fromInside >= 0) kept.push_back(from);
     if (fromInside * toInside >= 0) continue;
     const float t = fromInside / (fromInside - toInside);
-    kept.push_back({Lerp(from.position, to.position, t), Lerp(from.uv, to.uv, t), Lerp(from.color, to.color, t)});
+    kept.push_back(
+        {Lerp(from.position, to.position, t), Lerp(from.uv, to.uv, t), Lerp(from.color, to.color, t)});
   }
   return kept;
 }
@@ -62,7 +63,8 @@ void DrawSliced(Canvas& canvas, Brush brush, const Rect& rect, Vec2 filled) {
   const Insets& slice = picture.slice;
   const Vec2 size = rect.Size();
   const auto room = [](float length, float borders) { return borders > 0 ? length / borders : 1; };
-  brush.zoom = std::min({1.0f, room(size.x, slice.left + slice.right), room(size.y, slice.top + slice.bottom)});
+  brush.zoom =
+      std::min({1.0f, room(size.x, slice.left + slice.right), room(size.y, slice.top + slice.bottom)});
   const Cuts x = Cut(rect.min.x, size.x * filled.x, picture.size.x, slice.left, slice.right, brush.zoom);
   const Cuts y = Cut(rect.min.y, size.y * filled.y, picture.size.y, slice.bottom, slice.top, brush.zoom);
   for (int row = 0; row < 3; ++row) {

@@ -140,7 +140,8 @@ void ScrollView::OnUpdate() {
   const float seconds = Time::UnscaledDelta();
   if (seconds <= 0) return;
   if (!_isDragging) return Coast(seconds);
-  const float speed = std::clamp(std::exchange(_draggedThisFrame, 0) / seconds, -kFastestSpeed, kFastestSpeed);
+  const float speed =
+      std::clamp(std::exchange(_draggedThisFrame, 0) / seconds, -kFastestSpeed, kFastestSpeed);
   _velocity = Lerp(_velocity, speed, Approach(kVelocityFollowRate, seconds));
 }
 

@@ -9,8 +9,8 @@ namespace bw {
 
 class Text;
 
-// A line of typed text, shown by its child "Value", with optional children "Placeholder" and "Caret". A press gives it
-// the keyboard; Return or a press elsewhere ends the edit.
+// A line of typed text, shown by its child "Value", with optional children "Placeholder" and "Caret". A press
+// gives it the keyboard; Return or a press elsewhere ends the edit.
 class TextInput : public Component, public PointerHandler {
  public:
   const std::string& GetText() const { return _text; }

@@ -121,7 +121,9 @@ class DesktopAudio final : public Audio {
   }
 
   void PlayEffect(const std::string& path, float volume) override {
-    Post([path, volume, asked = std::chrono::steady_clock::now()](Mixer& mixer) { mixer.PlayEffect(path, volume, asked); });
+    Post([path, volume, asked = std::chrono::steady_clock::now()](Mixer& mixer) {
+      mixer.PlayEffect(path, volume, asked);
+    });
   }
 
   void PlayMusic(const std::string& path, float volume) override {
@@ -165,7 +167,7 @@ class DesktopAudio final : public Audio {
 
 }  // namespace
 
-std::unique_ptr<Audio> OpenDesktopAudio() {
+std::unique_ptr<Audio> OpenAudio() {
   return std::make_unique<DesktopAudio>();
 }
 

@@ -21,7 +21,8 @@ CairoContext ContextOver(Bitmap& bitmap) {
 
 void MakeGrey(Bitmap& bitmap) {
   for (std::uint32_t& pixel : bitmap.pixels) {
-    const std::uint32_t grey = ((pixel >> 16 & 255) * 77 + (pixel >> 8 & 255) * 150 + (pixel & 255) * 29) >> 8;
+    const std::uint32_t grey =
+        ((pixel >> 16 & 255) * 77 + (pixel >> 8 & 255) * 150 + (pixel & 255) * 29) >> 8;
     pixel = (pixel & 0xff000000) | grey * 0x010101;
   }
 }
@@ -30,7 +31,9 @@ void Unpremultiply(Bitmap& bitmap) {
   for (std::uint32_t& pixel : bitmap.pixels) {
     const std::uint32_t alpha = pixel >> 24;
     if (alpha == 0 || alpha == 255) continue;
-    const auto channel = [&](int shift) { return std::min((pixel >> shift & 255) * 255 / alpha, 255u) << shift; };
+    const auto channel = [&](int shift) {
+      return std::min((pixel >> shift & 255) * 255 / alpha, 255u) << shift;
+    };
     pixel = alpha << 24 | channel(16) | channel(8) | channel(0);
   }
 }

@@ -9,7 +9,6 @@
 
 namespace bw {
 
-
 using CairoContext = Owned<cairo_t, cairo_destroy>;
 using CairoSurface = Owned<cairo_surface_t, cairo_surface_destroy>;
 

@@ -20,7 +20,8 @@ void PaintJob::Run() {
 
 PaintPool::PaintPool() {
   const unsigned count = std::clamp(std::thread::hardware_concurrency() / 2, 1u, 3u);
-  for (unsigned i = 0; i < count; ++i) _workers.emplace_back([this](const std::stop_token& stop) { Work(stop); });
+  for (unsigned i = 0; i < count; ++i)
+    _workers.emplace_back([this](const std::stop_token& stop) { Work(stop); });
 }
 
 void PaintPool::Add(std::shared_ptr<PaintJob> job) {

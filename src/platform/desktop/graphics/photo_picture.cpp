@@ -53,9 +53,11 @@ bool IsSaneJpeg(std::string_view bytes) {
   if (!bytes.starts_with("\xff\xd8")) return false;
   for (std::size_t at = 2; BigEndian(bytes, at, 1) == 0xff; at += 2 + BigEndian(bytes, at + 2, 2)) {
     const std::uint32_t marker = BigEndian(bytes, at + 1, 1);
-    if (marker >= 0xc0 && marker <= 0xc2) return IsSaneSize(BigEndian(bytes, at + 7, 2), BigEndian(bytes, at + 5, 2));
+    if (marker >= 0xc0 && marker <= 0xc2)
+      return IsSaneSize(BigEndian(bytes, at + 7, 2), BigEndian(bytes, at + 5, 2));
     // Only tables, comments and application data may come before the frame header.
-    const bool skippable = marker == 0xc4 || marker == 0xdb || marker == 0xdd || (marker >= 0xe0 && marker <= 0xfe);
+    const bool skippable =
+        marker == 0xc4 || marker == 0xdb || marker == 0xdd || (marker >= 0xe0 && marker <= 0xfe);
     if (!skippable) return false;
   }
   return false;
@@ -66,7 +68,8 @@ bool IsSaneJpeg(std::string_view bytes) {
 PicturePtr DecodePhoto(std::string_view bytes) {
   const bool png = IsSanePng(bytes);
   if (!png && !IsSaneJpeg(bytes)) return nullptr;
-  const Owned<SDL_RWops, SDL_RWclose> source(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())));
+  const Owned<SDL_RWops, SDL_RWclose> source(
+      SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())));
   const Surface decoded(png ? IMG_LoadPNG_RW(source.get()) : IMG_LoadJPG_RW(source.get()));
   if (!decoded) return nullptr;
   const Surface argb(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_ARGB8888, 0));

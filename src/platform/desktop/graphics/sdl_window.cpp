@@ -23,8 +23,9 @@ Uint8 ToByte(float value) {
 }
 
 SDL_BlendMode PremultipliedBlend() {
-  return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
-                                    SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+  return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
+                                    SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
+                                    SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
 }
 
 // With premultiplied blending, a colour that has no alpha is simply added.
@@ -87,9 +88,10 @@ SdlWindow::~SdlWindow() {
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-void SdlWindow::Create(const std::string& title, int width, int height, Uint32 windowFlags, Uint32 rendererFlags) {
-  _window.reset(
-      SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, windowFlags));
+void SdlWindow::Create(const std::string& title, int width, int height, Uint32 windowFlags,
+                       Uint32 rendererFlags) {
+  _window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                                 windowFlags));
   if (!_window) Fail("Cannot open a window");
   _renderer.reset(SDL_CreateRenderer(_window.get(), -1, rendererFlags));
   if (!_renderer) _renderer.reset(SDL_CreateRenderer(_window.get(), -1, SDL_RENDERER_SOFTWARE));
@@ -100,7 +102,8 @@ void SdlWindow::Create(const std::string& title, int width, int height, Uint32 w
 }
 
 void SdlWindow::FitBudget(Vec2 size) {
-  _textures->SetBudget(std::max(kSmallestBudget, static_cast<std::size_t>(size.x * size.y) * 4 * kScreensOfTextures));
+  _textures->SetBudget(
+      std::max(kSmallestBudget, static_cast<std::size_t>(size.x * size.y) * 4 * kScreensOfTextures));
 }
 
 Vec2 SdlWindow::PixelSize() const {
@@ -129,8 +132,8 @@ Bitmap SdlWindow::Capture(const DrawList& frame, Vec2 size) {
                                          bitmap.width, bitmap.height));
   if (!target || SDL_SetRenderTarget(_renderer.get(), target.get()) != 0) Fail("Cannot capture the frame");
   Draw(frame, size, true);
-  const int status =
-      SDL_RenderReadPixels(_renderer.get(), nullptr, SDL_PIXELFORMAT_ARGB8888, bitmap.pixels.data(), bitmap.width * 4);
+  const int status = SDL_RenderReadPixels(_renderer.get(), nullptr, SDL_PIXELFORMAT_ARGB8888,
+                                          bitmap.pixels.data(), bitmap.width * 4);
   SDL_SetRenderTarget(_renderer.get(), nullptr);
   if (status != 0) Fail("Cannot capture the frame");
   for (std::uint32_t& pixel : bitmap.pixels) pixel |= 0xff000000;

@@ -22,7 +22,8 @@ constexpr double kLargestSide = 16384;
 
 // With no base address librsvg refuses every reference to the outside.
 SvgHandle Parse(std::string_view bytes, GError** error) {
-  return SvgHandle(rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(bytes.data()), bytes.size(), error));
+  return SvgHandle(
+      rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(bytes.data()), bytes.size(), error));
 }
 
 Bitmap PaintSvg(std::string_view bytes, Vec2 size, int width, int height) {

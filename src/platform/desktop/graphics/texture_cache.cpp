@@ -49,7 +49,8 @@ const std::vector<SDL_Texture*>& TextureCache::Prepare(const DrawList& frame, bo
 
   _loading = false;
   _textures.clear();
-  for (const DrawBatch& batch : frame.batches) _textures.push_back(batch.picture ? TextureFor(batch) : nullptr);
+  for (const DrawBatch& batch : frame.batches)
+    _textures.push_back(batch.picture ? TextureFor(batch) : nullptr);
   if (_bytes > _budget || _frame % kFramesBetweenSweeps == 0) Evict();
   return _textures;
 }
@@ -106,7 +107,8 @@ TextureCache::Painting& TextureCache::Order(const Picture& picture, int level, b
   } else {
     _pool.Add(job);
   }
-  return EntryFor(picture).paintings.emplace_back(Painting{level, grey, bytes, _frame, std::move(job), nullptr});
+  return EntryFor(picture).paintings.emplace_back(
+      Painting{level, grey, bytes, _frame, std::move(job), nullptr});
 }
 
 void TextureCache::OrderFor(const DrawBatch& batch, bool exact) {
@@ -118,7 +120,8 @@ void TextureCache::OrderFor(const DrawBatch& batch, bool exact) {
   if (exact) {
     if (first || painting->level != level) painting = &Order(picture, level, batch.grey, false);
   } else if (first) {
-    painting = &Order(picture, LevelFor(picture, std::max(batch.scale, batch.restScale)), batch.grey, picture.urgent);
+    painting = &Order(picture, LevelFor(picture, std::max(batch.scale, batch.restScale)), batch.grey,
+                      picture.urgent);
   } else if (std::abs(painting->level - level) > kLevelTolerance && KeepsMissing(entry, level)) {
     painting = &Order(picture, level, batch.grey, false);
   }
@@ -146,8 +149,8 @@ SDL_Texture* TextureCache::TextureFor(const DrawBatch& batch) {
 void TextureCache::Upload(Painting& painting) {
   const std::shared_ptr<PaintJob> job = std::move(painting.job);
   if (!job->error.empty()) return Log::Error(job->error);
-  painting.texture.reset(
-      SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, job->width, job->height));
+  painting.texture.reset(SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
+                                           job->width, job->height));
   if (!painting.texture) return Log::Error(std::string("Cannot make a texture: ") + SDL_GetError());
   SDL_UpdateTexture(painting.texture.get(), nullptr, job->bitmap.pixels.data(), job->width * 4);
   SDL_SetTextureScaleMode(painting.texture.get(), SDL_ScaleModeLinear);

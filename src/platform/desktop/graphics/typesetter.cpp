@@ -25,7 +25,8 @@ struct Face {
   float thickening;
 };
 
-constexpr Face kDisplayFace{"Comfortaa,Lemonada,MotoyaLMaru,NanumSquareRound,PT Sans Bold", 1.2f, 0.36f, 0.018f};
+constexpr Face kDisplayFace{"Comfortaa,Lemonada,MotoyaLMaru,NanumSquareRound,PT Sans Bold", 1.2f, 0.36f,
+                            0.018f};
 constexpr Face kPlainFace{"PT Sans,Lemonada,MotoyaLMaru,NanumSquareRound,Comfortaa Bold", 1.2f, 0.33f, 0};
 // Arabic letters reach far above and below the line.
 constexpr float kRightToLeftPitch = 1.45f;
@@ -110,7 +111,8 @@ class Block {
     cairo_t* context = owner.get();
     const float scale = _fontSize / kEm;
     for (int line = 0; line < LineCount(); ++line) {
-      const float baseline = (0.5f + static_cast<float>(line) * Pitch() + _face.baselineBelowMiddle) * _fontSize;
+      const float baseline =
+          (0.5f + static_cast<float>(line) * Pitch() + _face.baselineBelowMiddle) * _fontSize;
       cairo_move_to(context, LineStart(line) / scale, (baseline - _size.y / 2) / scale);
       pango_cairo_layout_line_path(context, Line(line));
     }
@@ -126,7 +128,8 @@ class Block {
     fitted.outline *= shrinkage;
     fitted.outerOutline *= shrinkage;
     fitted.shadow *= shrinkage;
-    return std::make_shared<Lettering>(CairoPath(cairo_copy_path(context)), ink, fitted, _thickening * _fontSize);
+    return std::make_shared<Lettering>(CairoPath(cairo_copy_path(context)), ink, fitted,
+                                       _thickening * _fontSize);
   }
 
   Owned<PangoLayout, g_object_unref> _layout;
@@ -143,9 +146,9 @@ std::string KeyOf(const std::string& text, const TextStyle& style, Vec2 box) {
   const auto append = [&key](const auto&... fields) {
     (key.append(reinterpret_cast<const char*>(&fields), sizeof fields), ...);
   };
-  append(style.font, style.size, style.color, style.align, style.lineSpacing, style.outline, style.outlineColor,
-         style.outerOutline, style.outerOutlineColor, style.shadow, style.shadowColor, style.wrap, style.fit,
-         style.minSize, box);
+  append(style.font, style.size, style.color, style.align, style.lineSpacing, style.outline,
+         style.outlineColor, style.outerOutline, style.outerOutlineColor, style.shadow, style.shadowColor,
+         style.wrap, style.fit, style.minSize, box);
   return key + text;
 }
 
