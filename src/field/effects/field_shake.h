@@ -1,0 +1,16 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace bw {
+
+// Jolts its node, and so everything below it, for a second.
+class FieldShake : public Component {
+ public:
+  static constexpr float SHAKE_TIME = 1;
+
+  // Ends with the node back where it stood.
+  Routine Shake();
+};
+
+}  // namespace bw

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <vector>
+
+#include "base/event.h"
+#include "field/item_coords.h"
+
+namespace bw {
+
+class BaseItem;
+class FieldController;
+class Tile;
+struct ComboInfoContainer;
+
+// Plays one destruction at a time: hands out its hits, counts the items' reports, takes what is destroyed off
+// the board and calls back after the last report.
+class TilesDestroyer {
+ public:
+  explicit TilesDestroyer(FieldController& fieldController) : _fieldController(fieldController) {}
+
+  // Destroys figures, all in this frame, and gives their centres their supertiles.
+  void StartDestroyAnimation(const ComboInfoContainer& comboInfoContainer, Action onDestoyAnimationEnds);
+
+  // Destroys a list of items and what they set off: prepare, then hit them all at once or one by one, then
+  // end. A sequence with nothing to hit calls back from here.
+  void PrepareDestroySequence(const std::vector<BaseItem*>& itemsList, Action onDestroyAnimationEnds);
+  void DestroySequence();
+  void DamageItemInSequence(const BaseItem* itemInSequence);
+  void EndDamageSequence() { _sequenceMode = false; }
+
+  // The report of one hit. With destroyTile the item leaves its cells: a tile then goes back to the pool, a
+  // cannon or cabbage is destroyed, and any other item sees to its own node.
+  void OnSingleTileDamaged(BaseItem& item, bool destroyTile);
+  // The same report a little later. It is counted even if the item is hidden or gone by then.
+  void ReportAfter(float seconds, BaseItem& item, bool destroyTile);
+  void ClearMainField(ItemCoords coords);
+
+  bool IsAnimated() const { return _isRunning || _sequenceMode; }
+  // Once a frame.
+  void Update();
+
+ private:
+  struct PlannedHit {
+    Ref<BaseItem> item;
+    void (BaseItem::*damage)(TilesDestroyer&);
+    // The listed item of a sequence that sets this hit off.
+    const BaseItem* mainItem;
+    bool isPlayed = false;
+  };
+  struct LateReport {
+    double time;
+    Ref<BaseItem> item;
+    bool destroyTile;
+  };
+
+  void Begin(Action callback);
+  void Plan(const std::vector<BaseItem*>& items, void (BaseItem::*damage)(TilesDestroyer&),
+            const BaseItem* mainItem = nullptr);
+  template <class Test>
+  void PlayHits(Test test);
+  void TakeOffBoard(BaseItem& item);
+  void FinishIfReported();
+
+  FieldController& _fieldController;
+  std::vector<PlannedHit> _hits;
+  std::vector<LateReport> _lateReports;
+  std::vector<Ref<Tile>> _itemToRelease;
+  int _destroyedTiles = 0;
+  Action _callback;
+  bool _isRunning = false;
+  bool _sequenceMode = false;
+  // The field must not fall while an item is still in the middle of its hit.
+  bool _isHandingOut = false;
+};
+
+}  // namespace bw
