@@ -8,7 +8,7 @@ bw_library(bw_test_support FOLDERS tests/support INCLUDE tests ABOVE bw_harness 
 
 # The two lowest layers are tested without building the game; they use only tests/support's plain headers.
 set(base_links bw_base)
-set(platform_links bw_desktop PkgConfig::Httplib bw_asio)
+set(platform_links bw_desktop PkgConfig::Httplib)
 foreach(folder tools journeys drive levels gallery bench)
   set(${folder}_links bw_test_support bw_drive bw_levels bw_gallery bw_bench)
 endforeach()

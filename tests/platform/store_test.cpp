@@ -1,0 +1,132 @@
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+
+#include "platform/desktop/sqlite_store.h"
+#include "support/temp_folder.h"
+
+namespace bw {
+namespace {
+
+class StoreTest : public testing::Test {
+ protected:
+  TempFolder folder;
+  std::string path = folder.Path("store.db");
+};
+
+TEST_F(StoreTest, KeepsEntriesAcrossRunsAndToItself) {
+  const std::string bytes("a\0\xFF'; --", 7);
+  {
+    SqliteStore store(path);
+    store.SetString(bytes, bytes);
+    store.SetString("empty", "");
+    store.SetInt("gone", 1);
+    EXPECT_TRUE(store.Flush());
+    store.Delete("gone");
+    store.SetInt("number", -5);
+
+    for (const std::string& name : Files::List(folder.Path())) {
+      struct stat status{};
+      stat(folder.Path(name).c_str(), &status);
+      EXPECT_EQ(status.st_mode & 0777, 0600u) << name;
+    }
+  }
+  SqliteStore store(path);
+  EXPECT_EQ(store.Keys(), (std::vector<std::string>{bytes, "empty", "number"}));
+  EXPECT_EQ(store.GetString(bytes), bytes);
+  EXPECT_EQ(store.GetInt("number"), -5);
+  EXPECT_EQ(store.GetInt("empty", 3), 3);
+}
+
+TEST_F(StoreTest, MovesAsideWhatIsNotADatabase) {
+  for (const std::string aside : {".damaged", ".damaged2"}) {
+    const std::string junk = "These are somebody's notes, to be kept as " + aside;
+    ASSERT_TRUE(Files::Write(path, junk));
+    SqliteStore(path).SetInt("coins", 4);
+    EXPECT_EQ(Files::Read(path + aside), junk);
+    EXPECT_EQ(SqliteStore(path).GetInt("coins"), 4);
+  }
+  EXPECT_THROW(SqliteStore(folder.Path("no/such/folder")), std::runtime_error);
+}
+
+TEST_F(StoreTest, SalvagesTheReadablePartOfADamagedFile) {
+  {
+    SqliteStore store(path);
+    store.SetInt("coins", 4);
+    store.SetString("levels", std::string(100'000, 'x'));
+  }
+  std::string contents = *Files::Read(path);
+  contents.replace(contents.size() / 2, 10'000, 10'000, '\xFF');
+  ASSERT_TRUE(Files::Write(path, contents));
+
+  EXPECT_EQ(SqliteStore(path).Keys(), std::vector<std::string>{"coins"});
+  EXPECT_EQ(SqliteStore(path).GetInt("coins"), 4);
+  EXPECT_TRUE(Files::Read(path + ".damaged") == contents);
+}
+
+TEST_F(StoreTest, AFullDiskLosesNothing) {
+  SqliteStore store(path);
+  store.SetInt("coins", 4);
+  store.SetString("levels", std::string(500'000, 'x'));
+
+  rlimit usual{};
+  getrlimit(RLIMIT_FSIZE, &usual);
+  const rlimit full{100'000, usual.rlim_max};
+  const auto usualHandler = signal(SIGXFSZ, SIG_IGN);
+  setrlimit(RLIMIT_FSIZE, &full);
+  const bool flushed = store.Flush();
+  setrlimit(RLIMIT_FSIZE, &usual);
+  signal(SIGXFSZ, usualHandler);
+
+  EXPECT_FALSE(flushed);
+  EXPECT_FALSE(SqliteStore(path).Has("coins"));
+  EXPECT_TRUE(store.Flush());
+  EXPECT_EQ(SqliteStore(path).Keys(), (std::vector<std::string>{"coins", "levels"}));
+}
+
+std::string RecordOf(int generation) {
+  return std::string(300'000, static_cast<char>('a' + generation % 26));
+}
+
+[[noreturn]] void FlushForEver(const std::string& path, int reportPipe) {
+  SqliteStore store(path);
+  for (int generation = store.GetInt("first") + 1;; ++generation) {
+    store.SetInt("first", generation);
+    store.SetString("middle", RecordOf(generation));
+    store.SetInt("outermost", generation);
+    if (!store.Flush() || write(reportPipe, &generation, sizeof generation) < 0) _exit(1);
+  }
+}
+
+TEST_F(StoreTest, AKilledProcessReopensWithItsLastCompleteFlush) {
+  for (int round = 0; round < 25; ++round) {
+    int reports[2];
+    ASSERT_EQ(pipe(reports), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) FlushForEver(path, reports[1]);
+    close(reports[1]);
+
+    int flushed = 0;
+    const auto readReport = [&] { return read(reports[0], &flushed, sizeof flushed) > 0; };
+    ASSERT_TRUE(readReport());
+    usleep(round * 937);
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+    while (readReport()) continue;
+    close(reports[0]);
+
+    const SqliteStore store(path);
+    const int generation = store.GetInt("first");
+    ASSERT_TRUE(generation == flushed || generation == flushed + 1) << generation << " after " << flushed;
+    ASSERT_EQ(store.GetInt("outermost"), generation);
+    ASSERT_TRUE(store.GetString("middle") == RecordOf(generation));
+  }
+}
+
+}  // namespace
+}  // namespace bw
