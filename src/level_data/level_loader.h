@@ -20,6 +20,8 @@ class LevelLoader {
   // Picks up the image names that a season download has stored.
   void UpdateCollection();
 
+  static std::vector<std::string> BuiltInCollectionImages();
+
   // The name of a season's collection image. Throws LevelDataError for an index outside the list.
   const std::string& GetItemStorageName(int seasonIndex) const;
 

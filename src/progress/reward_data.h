@@ -48,4 +48,11 @@ struct RewardData {
   int Time = 0;
 };
 
+// All that a paid product gives.
+struct PurchaseGoods {
+  int Coins = 0;
+  std::vector<BonusRewardData> Bonuses;
+  int UnlimitedSeconds = 0;
+};
+
 }  // namespace bw

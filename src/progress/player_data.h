@@ -1,0 +1,40 @@
+#pragma once
+
+#include <array>
+
+#include "progress/game_constants.h"
+
+namespace bw {
+class Json;
+class JsonWriter;
+}  // namespace bw
+
+// What the player has reached on the map.
+namespace bw::PlayerData {
+
+struct Level {
+  bool IsPassed() const { return Score > 0; }
+
+  void ReadFromJsonObject(const Json& json);
+  void WriteJson(JsonWriter& writer) const;
+
+  bool operator==(const Level&) const = default;
+
+  int Score = 0;  // The best; 0 until the level is won.
+  int Stars = 0;
+  int NormalAttempts = 0;
+};
+
+struct Season {
+  // Levels and bags that the object lacks keep their values.
+  void ReadFormJson(const Json& json);
+  void WriteJson(JsonWriter& writer) const;
+
+  bool operator==(const Season&) const = default;
+
+  std::array<Level, GameConstants::MAX_LEVEL_IN_SEASON> Levels{};
+  std::array<bool, GameConstants::MAX_BAGS_COUNT> OpenedBags{};
+  bool IsOpened = false;
+};
+
+}  // namespace bw::PlayerData

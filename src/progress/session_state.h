@@ -1,0 +1,54 @@
+#pragma once
+
+#include "base/geometry.h"
+#include "shop/sale_docking.h"
+#include "social/auth_window_docking.h"
+
+namespace bw {
+
+// What the screens and windows tell one another while the game runs. None of it is saved.
+struct SessionState {
+  // Where the map opens next.
+  int PreviousSeason = -1;
+  int PreviousLevel = -1;
+  Vec2 PreviousMapPosition;
+  int seasonFromCollection = 0;  // Counted from 1; 0 for none.
+  int openedSeason = 0;
+
+  // How the last level was left.
+  bool PlayerWonLastTime = false;
+  bool PlayerQuitFromLevel = false;
+  bool PlayerOrderAutoLaunchLevel = false;
+  bool PlayerOpenMapFromLevel = false;
+  bool firstLevelPassed = false;
+
+  // Replays of one level.
+  int lastOpenedSeason = 0;
+  int lastOpenedLevel = 0;
+  int sameLevelPlayedTimes = 0;
+  int ingameReplayButtonTimes = 0;
+  bool statisticsPlayerReplay = false;
+
+  // Bribes offered in this level, and what the last ones cost.
+  int bribeExplosiveTimes = 0;
+  int bribeSnailsTimes = 0;
+  int priceOfExplosivesAttempt = 0;
+  int priceOfSnailAttempt = 0;
+
+  AuthWindowDocking loginReason = AuthWindowDocking::AppStart;
+  bool authWindowWasForcedExit = false;
+  bool FirstAuthWindowPassed = false;
+  bool googlePlayGamesWindowOn = false;
+  bool viralTractorInviteMode = false;
+
+  SaleDocking SaleActionCheckpoint = SaleDocking::ClickInterface;
+  bool showLockBySale = false;
+  bool playerGotSupertile = false;
+  bool seasonTutorialSession = false;
+  bool playerPrefsFailure = false;
+  int gameSessionCounter = 0;  // Chances that the rating prompt has had.
+
+  bool EndlessLives = false;  // The developer tools' switch.
+};
+
+}  // namespace bw

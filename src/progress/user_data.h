@@ -1,0 +1,111 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/date_time.h"
+#include "progress/player_data.h"
+#include "progress/version.h"
+
+namespace bw {
+
+class Json;
+
+// Everything that the player owns and has reached, as it is saved. The rules that change it are
+// UserDataHolder's. Dates are on the local clock unless marked, and the empty date means never.
+struct UserData {
+  static constexpr std::string_view TIME_PATTERN = "yyyy.MM.dd HH:mm:ss";
+
+  // A new player's record.
+  UserData();
+
+  // Replaces the seasons with untouched ones, of which the first is open.
+  void ResetSeasons();
+
+  std::string ToJsonString() const;
+  // An absent key reads as 0, false or empty, not as a new player's value. Throws JsonError for what is no
+  // such record, and may leave this one half read.
+  void ReadFromJson(const Json& json);
+  void ReadFormJson(std::string_view text);
+
+  bool operator==(const UserData&) const = default;
+
+  int Lives = GameConstants::MAX_LIVES;
+  DateTime LiveTime;  // When the next life began to grow.
+  int Coins = 1000;
+  int Pitchfork = 1;
+  int Plow = 1;
+  int Tornados = 1;
+
+  std::vector<PlayerData::Season> Seasons;  // One for each season that the game knows.
+  // Progress in downloaded seasons that the game doesn't have just now, as after an update with no network.
+  // It is only carried from load to save.
+  std::vector<PlayerData::Season> SurplusSeasons;
+  int PreviousStarsWindowValue = 0;
+
+  // Visits and the everyday gift.
+  DateTime VisitDateTime;
+  int DayGift = 0;
+  bool GiftToken = false;  // Today's gift is taken.
+  int ExtraMovesGift = 0;  // Waiting for the next level.
+  int GameDaysStreak = 0;
+  bool NeedToGetLongReturnReward = false;
+
+  // Unlimited lives. Both dates are UTC.
+  bool LocalUnlimUnlimitedSolution = false;  // They are on.
+  int LocalUnlimUnlimTimeLeft = 0;
+  DateTime LastEnterDateTimeLocalUnlim;  // When the time left was last brought up to date.
+  std::string LastOfferPurchaseTimeLocalUnlim;
+
+  // Tutorials seen.
+  bool TutorialSelectionComplete = false;
+  bool TutorialNormalModeComplete = false;
+  bool TutorialJarModeComplete = false;
+  bool TutorialTimeModeComplete = false;
+  bool SeasonBagsTutorialDone = false;
+  bool SeasonQuestTutorialDone = false;
+  bool InfoAcornToStoneDone = false;
+
+  // Purchases and offers.
+  float TotalPurchased = 0;
+  DateTime LastPurchaseTime;
+  bool FistActionPurchased = false;
+  std::string SpecialActionTime;
+  DateTime LastOfferPurchaseDateTime;
+  std::string SeasonOfferId;
+  DateTime SeasonOfferFirstShow;
+  DateTime SeasonOfferPaymentDate;
+  bool IsSeasonOfferPaymentTimeout = false;
+  DateTime AdVideoFreeCoinsTimeStamp;   // UTC.
+  DateTime CrossPromoLastShowDateTime;  // UTC.
+  bool CrossPromoIsRewardTaken = false;
+
+  int RateWindowBlock = 0;
+  std::string LastSuccessfulNetwork = "none";
+  bool OnGooglePlayGames = false;
+  Version InstallAtVersion;
+  Version LastPathNotesVersion;
+  Version DataFormatVersion;
+
+  // No rule reads these any more; they are kept so that a save loses nothing.
+  std::string PrevOfferStartTime;
+  int VideosWatched = 0;
+  int MapVideoLimit = 0;
+  DateTime FodderSaleTimeStart;
+  bool CanShowFodderSale = true;
+  int FodderSaleSeasonNumber = 0;
+  std::string ViralTractorCrewID1;
+  std::string ViralTractorCrewID2;
+  std::string ViralTractorCrewURL1;
+  std::string ViralTractorCrewURL2;
+  std::string ViralTractorInvites;
+  std::string ViralTractorCrew;
+  DateTime ViralTractorTimeCase1;
+  bool ViralTractorCanShowCase1 = true;
+  DateTime ViralTractorTimeCase2;
+  bool ViralTractorCanShowCase2 = true;
+  bool NeedToGiveDsBonus = false;
+};
+
+}  // namespace bw
