@@ -6,6 +6,7 @@
 #include "base/text.h"
 #include "engine/audio/audio_source.h"
 #include "engine/services.h"
+#include "progress/user_data_holder.h"
 
 namespace bw {
 
@@ -16,13 +17,19 @@ struct SoundState {
   std::map<SoundType, std::string> sounds;
 };
 
-SoundState& State() { return GameLocal<SoundState>(); }
+SoundState& State() {
+  return GameLocal<SoundState>();
+}
 
-bool IsSoundOn() { return true; }
+bool IsSoundOn() {
+  return UserDataHolder::Options().Sound;
+}
 
 }  // namespace
 
-void SoundManager::Init(AudioSource& source) { State() = {&source, {}}; }
+void SoundManager::Init(AudioSource& source) {
+  State() = {&source, {}};
+}
 
 void SoundManager::LoadSound(const SoundData& sound) {
   if (!State().sounds.emplace(sound.Type, sound.Clip).second) {
@@ -35,7 +42,9 @@ void SoundManager::LoadBuiltInSounds() {
   for (const SoundData& sound : BuiltInSounds()) LoadSound(sound);
 }
 
-void SoundManager::Clear() { State() = {}; }
+void SoundManager::Clear() {
+  State() = {};
+}
 
 void SoundManager::PlaySound(SoundType type) {
   const auto& [source, sounds] = State();

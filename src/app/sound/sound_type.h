@@ -5,7 +5,47 @@
 
 namespace bw {
 
-enum class SoundType { Click, WindowOpen, WindowClose, Tornado, Pithchfork, Plow, Bug, Targret, TargetsAll, Swap, SwapBack, Stone, Star, Score, SandCreated, Sand, Metal, Line, Line1, Line2, Line3, Line4, LightingCollected, LifeRestored, LevelWin, LevelStart, LevelLoose, FirstPlace, Drop, Bank, ExplosionBomb, Explosion, ButterflyCollected, Buttterfly, MouseOver, Crate, Cocoon, CropHarvest, BedsDestroy };
+enum class SoundType {
+  Click,
+  WindowOpen,
+  WindowClose,
+  Tornado,
+  Pithchfork,
+  Plow,
+  Bug,
+  Targret,
+  TargetsAll,
+  Swap,
+  SwapBack,
+  Stone,
+  Star,
+  Score,
+  SandCreated,
+  Sand,
+  Metal,
+  Line,
+  Line1,
+  Line2,
+  Line3,
+  Line4,
+  LightingCollected,
+  LifeRestored,
+  LevelWin,
+  LevelStart,
+  LevelLoose,
+  FirstPlace,
+  Drop,
+  Bank,
+  ExplosionBomb,
+  Explosion,
+  ButterflyCollected,
+  Buttterfly,
+  MouseOver,
+  Crate,
+  Cocoon,
+  CropHarvest,
+  BedsDestroy
+};
 
 struct SoundData {
   SoundType Type;

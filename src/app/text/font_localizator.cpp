@@ -16,8 +16,12 @@ void FontLocalizator::OnEnable() {
   Listen(LangManager::OnDataLoaded, &FontLocalizator::UpdateFont);
 }
 
-void FontLocalizator::UpdateFont() { UpdateFontByLang(LangManager::CurrentLanguage()); }
+void FontLocalizator::UpdateFont() {
+  UpdateFontByLang(LangManager::CurrentLanguage());
+}
 
-void FontLocalizator::UpdateFontByLang(LangType language) { _text->font = LangManager::FontOf(language); }
+void FontLocalizator::UpdateFontByLang(LangType language) {
+  _text->font = LangManager::FontOf(language);
+}
 
 }  // namespace bw

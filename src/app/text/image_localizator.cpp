@@ -17,7 +17,9 @@ void ImageLocalizator::Bind(Binder& bind) {
   }
 }
 
-void ImageLocalizator::UpdateImageByCurrentLang() { UpdateImageByLang(LangManager::CurrentLanguage()); }
+void ImageLocalizator::UpdateImageByCurrentLang() {
+  UpdateImageByLang(LangManager::CurrentLanguage());
+}
 
 void ImageLocalizator::UpdateImageByLang(LangType language) {
   const auto found = _localizedImages.find(language);

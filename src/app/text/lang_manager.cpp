@@ -20,7 +20,9 @@ struct LangState {
   LangType language = LangType::EN;
 };
 
-LangState& State() { return GameLocal<LangState>(); }
+LangState& State() {
+  return GameLocal<LangState>();
+}
 
 }  // namespace
 
@@ -33,9 +35,13 @@ void LangManager::LoadData() {
   OnDataLoaded.Raise();
 }
 
-bool LangManager::IsLoaded() { return State().table.has_value(); }
+bool LangManager::IsLoaded() {
+  return State().table.has_value();
+}
 
-std::string LangManager::GetText(LangElement element) { return GetText(element, CurrentLanguage()); }
+std::string LangManager::GetText(LangElement element) {
+  return GetText(element, CurrentLanguage());
+}
 
 std::string LangManager::GetText(LangElement element, LangType language) {
   if (!IsLoaded()) LoadData();
@@ -52,9 +58,13 @@ void LangManager::ChangeLanguage(LangType language) {
   OnLanuageChanged.Raise(language);
 }
 
-LangType LangManager::CurrentLanguage() { return State().language; }
+LangType LangManager::CurrentLanguage() {
+  return State().language;
+}
 
-std::string LangManager::GetCurrentLanguageISO() { return std::string(IsoCodeOf(CurrentLanguage())); }
+std::string LangManager::GetCurrentLanguageISO() {
+  return std::string(IsoCodeOf(CurrentLanguage()));
+}
 
 LangType LangManager::ChooseDefaultLanguage(std::string_view systemLanguage) {
   const LangType language = LanguageOfIsoCode(systemLanguage).value_or(LangType::EN);
@@ -62,7 +72,9 @@ LangType LangManager::ChooseDefaultLanguage(std::string_view systemLanguage) {
   return byChoiceOnly ? LangType::EN : language;
 }
 
-std::string LangManager::Lang_locale() { return GetDevice().Locale(); }
+std::string LangManager::Lang_locale() {
+  return GetDevice().Locale();
+}
 
 Font LangManager::FontOf(LangType language) {
   return LocalizationFonts[language >= LangType::PT && language <= LangType::AR ? 1 : 0];

@@ -22,6 +22,8 @@ void LanguageFollower::OnStart() {
   if (_triggers.onStart) ApplyLanguage(LangManager::CurrentLanguage());
 }
 
-void LanguageFollower::OnDisable() { _languageWhenHidden = LangManager::CurrentLanguage(); }
+void LanguageFollower::OnDisable() {
+  _languageWhenHidden = LangManager::CurrentLanguage();
+}
 
 }  // namespace bw

@@ -14,7 +14,9 @@ void MeshTextController::Bind(Binder& bind) {
   bind.Read(WordWrapPixelWidth, "wrapWidth");
 }
 
-void MeshTextController::Commit() { MeshText->SetText(FormatText(Text)); }
+void MeshTextController::Commit() {
+  MeshText->SetText(FormatText(Text));
+}
 
 std::string MeshTextController::FormatText(std::string_view inputText) const {
   if (WordWrapPixelWidth <= 0) return std::string(inputText);
@@ -30,11 +32,16 @@ std::string MeshTextController::FormatText(std::string_view inputText) const {
   return result + Trim(line);
 }
 
-float MeshTextController::WidthText(std::string_view text) const { return MeshText->MeasureWidth(text); }
+float MeshTextController::WidthText(std::string_view text) const {
+  return MeshText->MeasureWidth(text);
+}
 
-std::string MeshTextController::GetClampedText(std::string_view displayedName, int maxChars, float maxTextLength) const {
+std::string MeshTextController::GetClampedText(std::string_view displayedName, int maxChars,
+                                               float maxTextLength) const {
   if (WidthText(displayedName) <= maxTextLength) return std::string(displayedName);
-  const auto shortened = [&](int length) { return FirstCharacters(displayedName, std::max(length, 0)) + "..."; };
+  const auto shortened = [&](int length) {
+    return FirstCharacters(displayedName, std::max(length, 0)) + "...";
+  };
   int length = std::min(static_cast<int>(CountCharacters(displayedName)), maxChars);
   while (length > 0 && WidthText(shortened(length)) > maxTextLength) length -= 2;
   return shortened(length);

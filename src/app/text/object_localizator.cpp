@@ -15,7 +15,9 @@ void ObjectLocalizator::Bind(Binder& bind) {
   }
 }
 
-void ObjectLocalizator::UpdateObjectsByCurrentLang() { UpdateObjectsByLang(LangManager::CurrentLanguage()); }
+void ObjectLocalizator::UpdateObjectsByCurrentLang() {
+  UpdateObjectsByLang(LangManager::CurrentLanguage());
+}
 
 void ObjectLocalizator::UpdateObjectsByLang(LangType language) {
   for (const auto& entry : _localizedObjects) entry.Object->SetActive(entry.Language == language);

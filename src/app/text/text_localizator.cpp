@@ -15,7 +15,9 @@ void TextLocalizator::Bind(Binder& bind) {
 }
 
 // A node made late in a frame is drawn before it starts, and should not flash up blank.
-void TextLocalizator::OnCreate() { UpdateText(); }
+void TextLocalizator::OnCreate() {
+  UpdateText();
+}
 
 void TextLocalizator::UpdateText(std::string_view text) {
   std::string shown = text.empty() ? LangManager::GetText(Element) : ExpandLineBreaks(text);

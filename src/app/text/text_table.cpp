@@ -36,6 +36,8 @@ std::string TextTable::GetText(LangElement element, LangType language) const {
   return ExpandLineBreaks(text.empty() ? Cell(row->second, LangType::EN) : text);
 }
 
-std::string ExpandLineBreaks(std::string_view text) { return ReplaceAll(ReplaceAll(text, "<br>", "\n"), "\\n", "\n"); }
+std::string ExpandLineBreaks(std::string_view text) {
+  return ReplaceAll(ReplaceAll(text, "<br>", "\n"), "\\n", "\n");
+}
 
 }  // namespace bw

@@ -7,9 +7,13 @@
 
 namespace bw {
 
-void UITextController::Bind(Binder& bind) { bind.ReadChoice(textCapType, "case", {"usual", "lower", "upper"}); }
+void UITextController::Bind(Binder& bind) {
+  bind.ReadChoice(textCapType, "case", {"usual", "lower", "upper"});
+}
 
-const std::string& UITextController::GetText() const { return GetNode().RequireComponent<Text>().GetText(); }
+const std::string& UITextController::GetText() const {
+  return GetNode().RequireComponent<Text>().GetText();
+}
 
 void UITextController::SetText(std::string_view text) {
   const std::string shown = GetModifyedText(text);
