@@ -13,15 +13,18 @@ set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 
 # Scores and weights depend on exact 32-bit float arithmetic, so nothing may be fused.
 add_compile_options(-ffp-contract=off)
+add_compile_options(-pthread)
 add_compile_options(-Wall -Wextra -Wnon-virtual-dtor -Wimplicit-fallthrough -Werror
                     -Wno-missing-field-initializers -Wno-unused-parameter)
 if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
   add_compile_options(-Wshadow)
+  # Clang 19 reports a deprecated call inside libstdc++ 12's own std::stable_sort.
+  add_compile_options(-Wno-deprecated-declarations)
 endif()
 
 if(BW_SANITIZERS)
   add_compile_options(-fsanitize=${BW_SANITIZERS} -fno-sanitize-recover=all -fno-omit-frame-pointer)
-  add_compile_definitions(_GLIBCXX_ASSERTIONS)
+  add_compile_options(-D_GLIBCXX_ASSERTIONS)
   add_link_options(-fsanitize=${BW_SANITIZERS})
 endif()
 if(BW_FUZZ)
@@ -30,7 +33,8 @@ endif()
 
 find_program(BW_CCACHE ccache)
 if(BW_CCACHE)
-  set(CMAKE_CXX_COMPILER_LAUNCHER "${BW_CCACHE}")
+  # Without this setting ccache passes over every file that uses a precompiled header.
+  set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_SLOPPINESS=pch_defines,time_macros "${BW_CCACHE}")
 endif()
 find_program(BW_MOLD mold)
 if(BW_MOLD)

@@ -18,6 +18,10 @@ list(TRANSFORM folders REPLACE "^tests/([^/]+)/.*" "\\1")
 list(REMOVE_DUPLICATES folders)
 list(REMOVE_ITEM folders support fuzz fixtures)
 
+# Optimising a test's own code takes far longer than it ever saves.
+set(test_flags -O0)
+bw_precompile(testing HEADERS ${BW_STANDARD_HEADERS} gmock/gmock.h FLAGS ${test_flags} -DGTEST_HAS_PTHREAD=1)
+
 add_custom_target(tests)
 foreach(folder IN LISTS folders)
   if(NOT DEFINED ${folder}_links)
@@ -28,8 +32,8 @@ foreach(folder IN LISTS folders)
   target_include_directories(${folder}_tests PRIVATE tests)
   target_link_libraries(${folder}_tests PRIVATE ${${folder}_links} GTest::gmock GTest::gtest_main)
   set_target_properties(${folder}_tests PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/tests")
-  # Optimising a test's own code takes far longer than it ever saves.
-  target_compile_options(${folder}_tests PRIVATE -O0)
+  target_compile_options(${folder}_tests PRIVATE ${test_flags})
+  bw_use_precompiled(${folder}_tests testing)
   gtest_discover_tests(${folder}_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
                        WORKING_DIRECTORY "${PROJECT_SOURCE_DIR}" PROPERTIES LABELS ${folder})
   add_dependencies(tests ${folder}_tests)
