@@ -1,0 +1,31 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/scene/component.h"
+
+namespace bw {
+
+class WindowsController;
+
+// The component at the root of every window's template. A window listens to its buttons from OnEnable, so it
+// takes no taps and follows no events while another one covers it.
+class BaseWindow : public Component {
+ public:
+  void SetController(WindowsController& controller);
+  // Leaves the stack, calls OnWindowCloseCallback, and is destroyed once it has faded. A second call does
+  // nothing.
+  void OnWindowClose();
+  bool IsClosing() const { return _isClosing; }
+  // It is still coming in, or already going out.
+  virtual bool IsAnimating() const;
+
+  // Not called when a screen change destroys the window.
+  std::function<void(BaseWindow&)> OnWindowCloseCallback;
+
+ private:
+  Ref<WindowsController> _windowsController;
+  bool _isClosing = false;
+};
+
+}  // namespace bw

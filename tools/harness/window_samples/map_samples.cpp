@@ -1,0 +1,7 @@
+#include "harness/window_samples.h"
+
+namespace bw {
+
+void AddMapSamples(WindowSamples&) {}
+
+}  // namespace bw
