@@ -41,6 +41,8 @@ class Engine {
   // loads.
   void RunFrame(float seconds);
   void Handle(const DisplayEvent& event);
+  // Pixels count from the window's top left corner.
+  Vec2 PixelsToWorld(Vec2 pixels) const;
   void Reseed(uint64_t seed);
 
   void SetPaused(bool paused);
@@ -61,8 +63,6 @@ class Engine {
   bool quitRequested = false;
 
  private:
-  Vec2 PixelsToWorld(Vec2 pixels) const;
-
   bool _paused = false;
 };
 

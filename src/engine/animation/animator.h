@@ -47,16 +47,17 @@ class Animator : public Component {
   void OnUpdate() override;
   void OnPrepareDraw() override;
 
+  void Begin(const AnimationState* state);
   void Enter(const AnimationState* state);
-  bool FollowParameters();
+  bool NeedsUpdates() const;
   void Advance(float seconds);
-  bool FireEventsUpTo(float time);
+  bool FireNextEvent();
   void ApplyPose(float time);
   void RunEndCallbacks();
 
   const AnimationSet* _set = nullptr;
   const AnimationState* _state = nullptr;
-  std::unique_ptr<Pose> _pose;
+  std::shared_ptr<Pose> _pose;
   std::vector<std::pair<std::string, int>> _parameters;
   Action _onEnd;
   std::vector<Action> _dueCallbacks;

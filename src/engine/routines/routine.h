@@ -48,6 +48,8 @@ class [[nodiscard]] Routine {
     if (_frame) _frame.destroy();
   }
 
+  bool IsDone() const { return _frame.done(); }
+
   bool await_ready() const { return false; }
   std::coroutine_handle<> await_suspend(Frame parent) const;
   void await_resume() const;

@@ -10,7 +10,8 @@ namespace bw {
 // Resumes the waiting routines, oldest first.
 class Scheduler {
  public:
-  RoutineHandle Start(Routine routine);
+  // Enters the routine in its owner's list, and then runs it up to its first wait.
+  RoutineHandle Start(Routine routine, std::vector<RoutineHandle>& ownersList);
   void RunFrame();
   void RunEndOfFrame();
   void StopAll();

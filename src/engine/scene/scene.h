@@ -57,6 +57,7 @@ class Scene {
   };
 
   static std::unique_ptr<Node> Build(const Blueprint& blueprint, std::vector<Unbound>& components);
+  void DestroyScreen();
   void DestroyDoomed();
   void DestroyNow(Node& node);
   void SwitchScreen();
