@@ -7,7 +7,7 @@
 #include <csignal>
 
 #include "platform/desktop/sqlite_store.h"
-#include "support/temp_folder.h"
+#include "platform/temp_folder.h"
 
 namespace bw {
 namespace {

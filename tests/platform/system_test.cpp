@@ -9,7 +9,7 @@
 #include "platform/desktop/desktop_device.h"
 #include "platform/desktop/system_clock.h"
 #include "platform/settings.h"
-#include "support/temp_folder.h"
+#include "platform/temp_folder.h"
 
 namespace bw {
 namespace {

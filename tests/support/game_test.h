@@ -6,7 +6,9 @@
 #include <string>
 #include <string_view>
 
+#include "harness/error_log.h"
 #include "harness/simulation.h"
+#include "platform/temp_folder.h"
 
 namespace bw {
 
@@ -28,6 +30,10 @@ class GameTest : public testing::Test {
 
   SimulationOptions options;
   std::unique_ptr<Simulation> game;
+
+ private:
+  ErrorLog _errors;
+  TempFolder _folder;
 };
 
 }  // namespace bw

@@ -14,8 +14,8 @@
 
 namespace bw {
 
+struct DrawList;
 class Engine;
-class Node;
 
 struct SimulationOptions {
   // Empty for a store in memory and a temporary folder.
@@ -68,6 +68,7 @@ class Simulation {
   // Every error and exception logged so far.
   std::vector<std::string> Errors() const;
   void ClearErrors();
+  const DrawList& BuildFrame();
   void Shot(const std::string& pngPath);
 
   Engine& GetEngine();
@@ -75,6 +76,8 @@ class Simulation {
   VirtualDevice& GetVirtualDevice();
   // The paths of the effects played since the last call.
   std::vector<std::string> TakeSounds();
+  // The path of the music that plays, if any.
+  const std::string& Music() const;
 
  private:
   struct Parts;

@@ -9,12 +9,12 @@
 
 namespace bw {
 
-// A new empty folder that is removed with its contents at the end of the test.
+// A new empty folder that is removed with its contents when this object ends.
 class TempFolder {
  public:
   TempFolder() {
     const char* root = std::getenv("TMPDIR");
-    _path = Files::Join(root ? root : "/tmp", "bramblewick-test-XXXXXX");
+    _path = Files::Join(root ? root : "/tmp", "bramblewick-XXXXXX");
     if (!mkdtemp(_path.data())) throw std::runtime_error("Cannot make " + _path);
   }
   ~TempFolder() { Files::Remove(_path); }

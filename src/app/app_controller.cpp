@@ -1,0 +1,139 @@
+#include "app/app_controller.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "app/dispatcher.h"
+#include "engine/audio/audio_source.h"
+#include "engine/scene/binder.h"
+#include "engine/scene/scene.h"
+#include "engine/services.h"
+#include "engine/widgets/slider.h"
+#include "engine/widgets/text.h"
+#include "level_data/level_loader.h"
+#include "platform/settings.h"
+#include "progress/game_constants.h"
+
+namespace bw {
+
+AppController::AppController() = default;
+AppController::~AppController() = default;
+
+void AppController::Bind(Binder& bind) {
+  bind.Child(LoadingScreen, "LoadingScreen");
+  bind.Child(Dispatcher, "Dispatcher");
+  bind.Child(_titleMusic, "TitleMusic");
+  bind.Child(_gameMusic, "GameMusic");
+  bind.Child(_loadingLabel, "LoadingLabel");
+  bind.Child(_loadingProgressBar, "LoadingBar");
+}
+
+// The services below this node look the application up in their own hooks, which run before any start hook.
+void AppController::OnCreate() {
+  _instance = this;
+}
+
+void AppController::OnStart() {
+  GetScene().OnScreenLoaded.Subscribe(this, &AppController::OnSceneLoaded);
+  GetNode().KeepAcrossScreens();
+  StartRoutine(Loading());
+}
+
+void AppController::OnUpdate() {
+  if (!_loadingCompleted) return;
+  if (_timer < 1) {
+    _timer += Time::Delta();
+    return;
+  }
+  _timer -= std::floor(_timer);
+}
+
+void AppController::OnApplicationPause(bool paused) {
+  if (!_loadingCompleted) return;
+  if (GetScene().ScreenName() == PRELOADER_SCENE_NAME) return;
+  if (paused) return FireOnApplicaitonPauseEvent();
+  FireOnApplicaitonUnPauseEvent();
+}
+
+void AppController::OnApplicationQuit() {
+  OnAppQuitEvent.Raise();
+}
+
+int AppController::GetReadableLevelNumber(int season, int level) {
+  return season * GameConstants::MAX_LEVEL_IN_SEASON + level + 1;
+}
+
+int AppController::GetSeasonsCount() {
+  return GameConstants::MAX_SEASON_COUNT;
+}
+
+void AppController::LoadSceneAsync(std::string sceneName) {
+  LoadingScreen->SetActive(true);
+  StartRoutine(LoadScene(std::move(sceneName)));
+}
+
+Routine AppController::LoadScene(std::string sceneName) {
+  // The overlay is on view for a frame before the load holds everything up.
+  co_await NextFrame();
+  GetScene().LoadScreen(sceneName);
+}
+
+void AppController::OnSceneLoaded() {
+  // The map lifts the overlay itself, once its backgrounds are ready.
+  if (GetScene().ScreenName() != MAP_SCENE_NAME) LoadingScreen->SetActive(false);
+  PlayBackroundMusic();
+}
+
+bool AppController::GameSceneIsRunning() const {
+  return GetScene().ScreenName() == GAME_SCENE_NAME;
+}
+
+bool AppController::EnableTestCheats() const {
+  return GetSettings().GetBool("app.testCheats");
+}
+
+float AppController::GetClapedDeltaTime() const {
+  return std::min(Time::Delta(), 0.066f);
+}
+
+void AppController::StartBattle() {
+  LoadSceneAsync(GAME_SCENE_NAME);
+}
+
+std::shared_ptr<const SeasonLevel> AppController::LoadLevel(int season, int level) const {
+  return _levelLoader->GetLevel(season, level);
+}
+
+std::shared_ptr<const SeasonLevel> AppController::LoadCurrentLevel() {
+  CountReplays();
+  return LoadLevel(currentSeason, currentLevel);
+}
+
+void AppController::CountReplays() const {}
+
+void AppController::ResetSpecialSeason() {
+  currentSpecialSeason = -1;
+  currentSpecialLevel = -1;
+}
+
+const std::string& AppController::GetItemStorageName(int season) const {
+  return _levelLoader->GetItemStorageName(season);
+}
+
+void AppController::ReportMusicSettingsChanges() {
+  PlayBackroundMusic();
+}
+
+void AppController::PlayBackroundMusic() {
+  const bool inLevel = GameSceneIsRunning();
+  AudioSource& wanted = inLevel ? *_gameMusic : *_titleMusic;
+  (inLevel ? _titleMusic : _gameMusic)->Stop();
+  if (!wanted.IsPlaying()) wanted.Play();
+}
+
+void AppController::StopBackgroundMusic() {
+  _gameMusic->Stop();
+  _titleMusic->Stop();
+}
+
+}  // namespace bw

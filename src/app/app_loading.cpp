@@ -1,0 +1,68 @@
+#include "app/app_controller.h"
+#include "base/log.h"
+#include "engine/scene/scene.h"
+#include "engine/services.h"
+#include "engine/widgets/slider.h"
+#include "level_data/level_loader.h"
+
+namespace bw {
+
+// The order matters: the language comes from the options, the social hub reads a text as it starts, and the
+// progress record sizes itself by the number of seasons, which the download may raise.
+Routine AppController::Loading() {
+  InitProgressBar(6);
+  // 0: the options.
+  co_await LoadingStep([] {});
+  // 1: the texts.
+  co_await LoadingStep([] {});
+  // 2: the device's id and analytics.
+  co_await LoadingStep([] {});
+  // 3: live events and notifications.
+  co_await LoadingStep([] {});
+  // 4: the levels.
+  co_await LoadingStep([this] {
+    _levelLoader = std::make_unique<LevelLoader>();
+    _levelLoader->LoadLevels();
+  });
+  // 5: the social hub.
+  co_await LoadingStep([] {});
+
+  // 6: new seasons from the server.
+  InitProgressBar(1);
+
+  InitProgressBar(6);
+  // 7: progress and sales.
+  co_await LoadingStep([] {});
+  // 8: the viral features.
+  co_await LoadingStep([] {});
+  // 9 to 11: the welcome, on the very first run.
+  co_await UpdateProgressBar();
+  // 12: an older version's save.
+  co_await LoadingStep([] {});
+  // 13: ads.
+  co_await LoadingStep([] {});
+  // 14: the games service and the top lists.
+  co_await LoadingStep([this] { _loadingCompleted = true; });
+  // 15: the report of completed seasons.
+
+  // 16: the menu.
+  GetScene().LoadScreen(MENU_SCENE_NAME);
+}
+
+// A step that throws is logged and passed over: a game with one service missing beats a bar that never fills.
+Routine AppController::LoadingStep(Action work) {
+  Log::Guard(work);
+  co_await UpdateProgressBar();
+}
+
+void AppController::InitProgressBar(int steps) const {
+  _loadingProgressBar->SetMaxValue(static_cast<float>(steps));
+  _loadingProgressBar->SetValue(0);
+}
+
+Routine AppController::UpdateProgressBar() {
+  _loadingProgressBar->SetValue(_loadingProgressBar->Value() + 1);
+  co_await NextFrame();
+}
+
+}  // namespace bw

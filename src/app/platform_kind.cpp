@@ -1,0 +1,14 @@
+#include "app/platform_kind.h"
+
+#include "engine/services.h"
+#include "platform/settings.h"
+
+namespace bw {
+
+PlatformKind GetPlatformKind() {
+  const std::string name = GetSettings().GetString("app.platform");
+  if (name == "Android") return PlatformKind::Android;
+  return name == "Apple" ? PlatformKind::Apple : PlatformKind::Other;
+}
+
+}  // namespace bw

@@ -1,0 +1,11 @@
+#pragma once
+
+namespace bw {
+
+// The kind of device whose ways the game follows: which store it links to, which sign-ins it offers.
+enum class PlatformKind { Android, Apple, Other };
+
+// From the setting "app.platform".
+PlatformKind GetPlatformKind();
+
+}  // namespace bw

@@ -1,0 +1,8 @@
+#include "boot/components/components.h"
+
+namespace bw {
+
+void RegisterUiComponents(ComponentRegistry& registry) {
+}
+
+}  // namespace bw

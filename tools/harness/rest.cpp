@@ -1,0 +1,29 @@
+#include "harness/rest.h"
+
+#include "app/app_controller.h"
+#include "engine/input/input.h"
+#include "engine/scene/scene.h"
+#include "engine/services.h"
+#include "platform/network.h"
+
+namespace bw {
+namespace {
+
+bool IsLoading() {
+  if (GetScene().IsLoadingScreen() || GetScene().ScreenName() == AppController::LOGO_SCENE_NAME) return true;
+  if (!AppController::HasInstance()) return false;
+  // The overlay stays up behind the start-up window, which waits for the player.
+  const Node& overlay = *AppController::GetInstance().LoadingScreen;
+  const Node* front = overlay.IsActive() ? GetInput().HitTest({}) : nullptr;
+  return front && front->IsWithin(overlay);
+}
+
+}  // namespace
+
+std::string_view WhatMoves() {
+  if (IsLoading()) return "a screen loads";
+  if (GetNetwork().Busy()) return "a request is in flight";
+  return {};
+}
+
+}  // namespace bw
