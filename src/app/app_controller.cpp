@@ -89,7 +89,7 @@ bool AppController::GameSceneIsRunning() const {
 }
 
 bool AppController::EnableTestCheats() const {
-  return GetSettings().GetBool("app.testCheats");
+  return GetSettings().GetBool("application.testCheats");
 }
 
 float AppController::GetClapedDeltaTime() const {

@@ -14,9 +14,9 @@ struct SeasonLevel;
 class Slider;
 class Text;
 
-// The application object. It is born on the loading screen, brings the long-lived services up one step a frame,
-// and then outlives every screen: it changes screens, picks the music, ticks the timers, passes on pause and
-// resume, and knows which level is being played.
+// The application object. It is born on the loading screen, brings the long-lived services up one step a
+// frame, and then outlives every screen: it changes screens, picks the music, ticks the timers, passes on
+// pause and resume, and knows which level is being played.
 class AppController : public Component {
  public:
   static constexpr const char* LOGO_SCENE_NAME = "logo";

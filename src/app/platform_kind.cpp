@@ -6,7 +6,7 @@
 namespace bw {
 
 PlatformKind GetPlatformKind() {
-  const std::string name = GetSettings().GetString("app.platform");
+  const std::string name = GetSettings().GetString("application.platform");
   if (name == "Android") return PlatformKind::Android;
   return name == "Apple" ? PlatformKind::Apple : PlatformKind::Other;
 }

@@ -5,7 +5,7 @@ namespace bw {
 // The kind of device whose ways the game follows: which store it links to, which sign-ins it offers.
 enum class PlatformKind { Android, Apple, Other };
 
-// From the setting "app.platform".
+// From the setting "application.platform".
 PlatformKind GetPlatformKind();
 
 }  // namespace bw

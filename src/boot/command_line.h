@@ -6,8 +6,8 @@
 
 namespace bw {
 
-// The frame of every program's main(): reads the options and runs the body. Whatever goes wrong in either comes
-// out as one line and a failing exit code.
+// The frame of every program's main(): reads the options and runs the body. Whatever goes wrong in either
+// comes out as one line and a failing exit code.
 template <class Body>
 int RunProgram(CLI::App& program, int argc, char** argv, Body body) {
   try {

@@ -5,7 +5,8 @@
 #include "platform/files.h"
 
 int main(int argc, char** argv) {
-  bw::LaunchOptions options{.dataFolder = bw::Files::UserDataFolder("bramblewick"), .seed = std::random_device()()};
+  bw::LaunchOptions options{.dataFolder = bw::Files::UserDataFolder("bramblewick"),
+                            .seed = std::random_device()()};
   CLI::App program("A match-3 game on a farm.", "bramblewick");
   program.add_option("--data", options.dataFolder, "Where progress is kept")->capture_default_str();
   program.add_option("--config", options.configFile, "A JSON file of settings to lay over the defaults");

@@ -25,11 +25,13 @@ void MoveClock(Simulation& game, const Arguments& arguments, Json&) {
 }  // namespace
 
 void AddInputCommands(Driver& driver) {
-  driver.Add("wait", [](Simulation& game, const Arguments& arguments, Json&) { game.Wait(arguments.Float(0)); });
+  driver.Add("wait",
+             [](Simulation& game, const Arguments& arguments, Json&) { game.Wait(arguments.Float(0)); });
   driver.Add("settle", [](Simulation& game, const Arguments&, Json&) { game.Settle(); });
   driver.Add("tap", [](Simulation& game, const Arguments& arguments, Json&) { game.Tap(arguments.Rest()); });
   driver.Add("drag", Drag);
-  driver.Add("type", [](Simulation& game, const Arguments& arguments, Json&) { game.Type(arguments.Rest()); });
+  driver.Add("type",
+             [](Simulation& game, const Arguments& arguments, Json&) { game.Type(arguments.Rest()); });
   driver.Add("key", [](Simulation& game, const Arguments& arguments, Json&) { game.Key(arguments.Rest()); });
   driver.Add("clock", MoveClock);
   driver.Add("pause", [](Simulation& game, const Arguments&, Json&) { game.GetEngine().SetPaused(true); });

@@ -17,7 +17,8 @@ void TellState(Simulation& game, const Arguments&, Json& reply) {
 
 void AddStateCommands(Driver& driver) {
   driver.Add("state", TellState);
-  driver.Add("shot", [](Simulation& game, const Arguments& arguments, Json&) { game.Shot(arguments.Rest()); });
+  driver.Add("shot",
+             [](Simulation& game, const Arguments& arguments, Json&) { game.Shot(arguments.Rest()); });
 }
 
 }  // namespace bw

@@ -15,12 +15,12 @@
 #include "harness/controls.h"
 #include "harness/error_log.h"
 #include "harness/rest.h"
-#include "platform/temp_folder.h"
 #include "platform/audio.h"
 #include "platform/desktop/data_folder_lock.h"
 #include "platform/desktop/desktop_display.h"
 #include "platform/desktop/desktop_network.h"
 #include "platform/desktop/sqlite_store.h"
+#include "platform/temp_folder.h"
 
 namespace bw {
 namespace {

@@ -2,7 +2,6 @@
 
 namespace bw {
 
-void RegisterAnalyticsComponents(ComponentRegistry& registry) {
-}
+void RegisterAnalyticsComponents(ComponentRegistry& registry) {}
 
 }  // namespace bw

@@ -2,7 +2,6 @@
 
 namespace bw {
 
-void RegisterDevtoolsComponents(ComponentRegistry& registry) {
-}
+void RegisterDevtoolsComponents(ComponentRegistry& registry) {}
 
 }  // namespace bw

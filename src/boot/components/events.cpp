@@ -2,7 +2,6 @@
 
 namespace bw {
 
-void RegisterEventsComponents(ComponentRegistry& registry) {
-}
+void RegisterEventsComponents(ComponentRegistry& registry) {}
 
 }  // namespace bw

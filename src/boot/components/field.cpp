@@ -2,7 +2,6 @@
 
 namespace bw {
 
-void RegisterFieldComponents(ComponentRegistry& registry) {
-}
+void RegisterFieldComponents(ComponentRegistry& registry) {}
 
 }  // namespace bw

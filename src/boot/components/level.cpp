@@ -2,7 +2,6 @@
 
 namespace bw {
 
-void RegisterLevelComponents(ComponentRegistry& registry) {
-}
+void RegisterLevelComponents(ComponentRegistry& registry) {}
 
 }  // namespace bw

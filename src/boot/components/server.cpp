@@ -2,7 +2,6 @@
 
 namespace bw {
 
-void RegisterServerComponents(ComponentRegistry& registry) {
-}
+void RegisterServerComponents(ComponentRegistry& registry) {}
 
 }  // namespace bw

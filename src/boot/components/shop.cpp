@@ -2,7 +2,6 @@
 
 namespace bw {
 
-void RegisterShopComponents(ComponentRegistry& registry) {
-}
+void RegisterShopComponents(ComponentRegistry& registry) {}
 
 }  // namespace bw

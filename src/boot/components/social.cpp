@@ -2,7 +2,6 @@
 
 namespace bw {
 
-void RegisterSocialComponents(ComponentRegistry& registry) {
-}
+void RegisterSocialComponents(ComponentRegistry& registry) {}
 
 }  // namespace bw

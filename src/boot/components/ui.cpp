@@ -2,7 +2,6 @@
 
 namespace bw {
 
-void RegisterUiComponents(ComponentRegistry& registry) {
-}
+void RegisterUiComponents(ComponentRegistry& registry) {}
 
 }  // namespace bw

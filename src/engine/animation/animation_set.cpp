@@ -13,11 +13,16 @@ namespace {
 
 using Property = AnimationTrack::Property;
 
-constexpr EnumEntry<Property> PROPERTIES[] = {
-    {Property::X, "x"},           {Property::Y, "y"},           {Property::Rotation, "rotation"},
-    {Property::Scale, "scale"},   {Property::ScaleX, "scaleX"}, {Property::ScaleY, "scaleY"},
-    {Property::Alpha, "alpha"},   {Property::Active, "active"}, {Property::Color, "color"},
-    {Property::Picture, "picture"}};
+constexpr EnumEntry<Property> PROPERTIES[] = {{Property::X, "x"},
+                                              {Property::Y, "y"},
+                                              {Property::Rotation, "rotation"},
+                                              {Property::Scale, "scale"},
+                                              {Property::ScaleX, "scaleX"},
+                                              {Property::ScaleY, "scaleY"},
+                                              {Property::Alpha, "alpha"},
+                                              {Property::Active, "active"},
+                                              {Property::Color, "color"},
+                                              {Property::Picture, "picture"}};
 
 AnimationTrack::Key ParseKey(const Json& row, Property property) {
   if (row.Items().size() < 2) throw JsonError(row.Dump() + " is not [time, value]");
@@ -51,7 +56,8 @@ AnimationTrack ParseTrack(const std::string& name, const Json& keys) {
 AnimationState ParseState(const std::string& name, const Json& json) {
   AnimationState state{name, json.GetString("next"), 0, json.GetBool("loop"), json.GetBool("scatter")};
   for (const auto& [track, keys] : json["tracks"].Members()) {
-    state.length = std::max(state.length, state.tracks.emplace_back(ParseTrack(track, keys)).keys.back().time);
+    state.length =
+        std::max(state.length, state.tracks.emplace_back(ParseTrack(track, keys)).keys.back().time);
   }
   state.length = json.GetFloat("length", state.length);
   for (const Json& row : json.GetArray("events")) {

@@ -27,7 +27,8 @@ AnimationSet ParseFor(const Binder& bind, Node& owner) {
   AnimationSet set = AnimationSet::Parse(json);
   for (const AnimationState& state : set.states) {
     for (const AnimationTrack& track : state.tracks) {
-      if (!Pose::FindTarget(track, owner)) bind.Fail(Format("{0} cannot animate \"{1}\"", state.name, track.path));
+      if (!Pose::FindTarget(track, owner))
+        bind.Fail(Format("{0} cannot animate \"{1}\"", state.name, track.path));
     }
   }
   return set;

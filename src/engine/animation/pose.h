@@ -11,8 +11,8 @@ class Graphic;
 class Image;
 class Node;
 
-// One animation state's hold on its nodes: it remembers how they stood, so that it can move them from there and
-// put them back.
+// One animation state's hold on its nodes: it remembers how they stood, so that it can move them from there
+// and put them back.
 class Pose {
  public:
   Pose(const AnimationState& state, Node& owner);

@@ -49,7 +49,8 @@ template <class Handler, class Argument>
 void Send(Node* node, void (Handler::*notice)(Argument), std::type_identity_t<Argument> argument) {
   if (!node) return;
   for (size_t i = 0; i < node->Components().size(); ++i) {
-    if (auto* handler = AsLive<Handler>(*node->Components()[i])) Log::Guard([&] { (handler->*notice)(argument); });
+    if (auto* handler = AsLive<Handler>(*node->Components()[i]))
+      Log::Guard([&] { (handler->*notice)(argument); });
   }
 }
 
@@ -127,7 +128,8 @@ void Input::UpdateDrag(const PointerEvent& event) {
   if (!_isDragging) {
     if (Distance(_pressPosition, event.position) < DRAG_THRESHOLD) return;
     _isDragging = true;
-    if (_pressed != _dragged) Send(std::exchange(_pressed, nullptr).Get(), &PointerHandler::OnPointerUp, event);
+    if (_pressed != _dragged)
+      Send(std::exchange(_pressed, nullptr).Get(), &PointerHandler::OnPointerUp, event);
     Send(_dragged.Get(), &DragHandler::OnDragBegin, event);
   }
   Send(_dragged.Get(), &DragHandler::OnDrag, event);

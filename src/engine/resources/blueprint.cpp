@@ -12,12 +12,15 @@ namespace {
 
 constexpr int MAX_NESTING = 32;
 
-constexpr EnumEntry<Vec2> RECTANGLE_POINTS[] = {
-    {{0, 0}, "center"},           {{0, 0.5f}, "top"},
-    {{0, -0.5f}, "bottom"},       {{-0.5f, 0}, "left"},
-    {{0.5f, 0}, "right"},         {{-0.5f, 0.5f}, "top-left"},
-    {{0.5f, 0.5f}, "top-right"},  {{-0.5f, -0.5f}, "bottom-left"},
-    {{0.5f, -0.5f}, "bottom-right"}};
+constexpr EnumEntry<Vec2> RECTANGLE_POINTS[] = {{{0, 0}, "center"},
+                                                {{0, 0.5f}, "top"},
+                                                {{0, -0.5f}, "bottom"},
+                                                {{-0.5f, 0}, "left"},
+                                                {{0.5f, 0}, "right"},
+                                                {{-0.5f, 0.5f}, "top-left"},
+                                                {{0.5f, 0.5f}, "top-right"},
+                                                {{-0.5f, -0.5f}, "bottom-left"},
+                                                {{0.5f, -0.5f}, "bottom-right"}};
 
 std::string FileOf(std::string_view name) {
   return Format("templates/{0}.json", name);
@@ -123,7 +126,8 @@ Blueprint Compile(const Json& json, const ComponentRegistry& registry) {
     } else if (const auto create = registry.Find(key)) {
       node.components.push_back({create, value});
     } else {
-      throw JsonError(Format("\"{0}\" has the unknown key or component \"{1}\"", json.GetString("name"), key));
+      throw JsonError(
+          Format("\"{0}\" has the unknown key or component \"{1}\"", json.GetString("name"), key));
     }
   }
   return node;

@@ -68,7 +68,8 @@ std::vector<Node*> Binder::FindAll(std::string_view name) const {
   return found;
 }
 
-int Binder::ChoiceIndex(std::string_view key, std::initializer_list<std::string_view> names, int fallback) const {
+int Binder::ChoiceIndex(std::string_view key, std::initializer_list<std::string_view> names,
+                        int fallback) const {
   const Json* json = _properties.Find(key);
   if (!json) return fallback;
   const auto* match = std::ranges::find(names, json->AsString());

@@ -80,7 +80,8 @@ void Node::SetAsLastSibling() {
 const std::vector<Node*>& Node::ChildrenInDrawOrder() const {
   if (_drawOrder.size() == _children.size()) return _drawOrder;
   for (const auto& child : _children) _drawOrder.push_back(child.get());
-  if (!std::ranges::is_sorted(_drawOrder, {}, &Node::_order)) std::ranges::stable_sort(_drawOrder, {}, &Node::_order);
+  if (!std::ranges::is_sorted(_drawOrder, {}, &Node::_order))
+    std::ranges::stable_sort(_drawOrder, {}, &Node::_order);
   return _drawOrder;
 }
 

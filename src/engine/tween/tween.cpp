@@ -14,7 +14,9 @@ namespace {
 // The field is safe to hold: a tween is never applied after its target has gone.
 template <class Value>
 auto Towards(Value& field, Value to) {
-  return [&field, to] { return [&field, from = field, to](float t) { field = t == 1 ? to : Lerp(from, to, t); }; };
+  return [&field, to] {
+    return [&field, from = field, to](float t) { field = t == 1 ? to : Lerp(from, to, t); };
+  };
 }
 
 }  // namespace
@@ -34,7 +36,8 @@ Tween Tween::Move(Node& node, Vec2 position, float seconds) {
 
 Tween Tween::MoveInWorld(Node& node, Vec2 world, float seconds) {
   return Start(node, seconds, [&node, world] {
-    return [&node, from = node.WorldPosition(), world](float t) { node.SetWorldPosition(Lerp(from, world, t)); };
+    return
+        [&node, from = node.WorldPosition(), world](float t) { node.SetWorldPosition(Lerp(from, world, t)); };
   });
 }
 
@@ -69,7 +72,8 @@ Tween Tween::Punch(Node& node, float strength, float seconds) {
   return punch.SetEase(Easing::Linear);
 }
 
-Tween Tween::Number(const Tracked& owner, float from, float to, float seconds, std::function<void(float)> set) {
+Tween Tween::Number(const Tracked& owner, float from, float to, float seconds,
+                    std::function<void(float)> set) {
   return Start(owner, seconds, [from, to, set = std::move(set)] {
     return [from, to, set](float t) { set(t == 1 ? to : Lerp(from, to, t)); };
   });

@@ -14,7 +14,8 @@ bool TweenState::Seek(float time) {
   time -= delay;
   if (time < 0) return false;
 
-  const bool over = duration <= 0 || (loops != Tween::FOREVER && time >= duration * static_cast<float>(loops));
+  const bool over =
+      duration <= 0 || (loops != Tween::FOREVER && time >= duration * static_cast<float>(loops));
   const int loopIndex = over ? loops - 1 : static_cast<int>(time / duration);
   const float loopTime = over ? THE_END : time - duration * static_cast<float>(loopIndex);
   if (begin) {
