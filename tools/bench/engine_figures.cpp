@@ -1,0 +1,40 @@
+#include "bench/bench.h"
+#include "engine/engine.h"
+#include "engine/services.h"
+#include "harness/simulation.h"
+#include "platform/display.h"
+#include "platform/temp_folder.h"
+
+namespace bw {
+namespace {
+
+class Drifter : public Component {
+  void OnUpdate() override { GetNode().position.x += Time::Delta(); }
+};
+
+}  // namespace
+
+// From nothing to the menu's first complete picture, with a data folder on disk.
+void MeasureStart() {
+  const TempFolder folder;
+  std::unique_ptr<Simulation> game;
+  const double elapsed = MillisecondsOf([&] {
+    game = std::make_unique<Simulation>(SimulationOptions{.dataFolder = folder.Path()});
+    game->LaunchToMenu();
+    GetDisplay().Capture(game->BuildFrame());
+  });
+  Report("start_ms", elapsed, "ms");
+}
+
+void MeasureEngine() {
+  constexpr int OBJECTS = 300;
+  constexpr int FRAMES = 100'000;
+  Simulation game;
+  for (int i = 0; i < OBJECTS; ++i) GetScene().Stage().AddChild("Drifter").AddComponent<Drifter>();
+  const double elapsed = MillisecondsOf([&] {
+    for (int frame = 0; frame < FRAMES; ++frame) game.Step();
+  });
+  Report("undrawn_frame_us", elapsed * 1000 / FRAMES, "us");
+}
+
+}  // namespace bw
