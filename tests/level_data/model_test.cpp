@@ -1,0 +1,58 @@
+#include <gmock/gmock.h>
+
+#include "level_data/item_data_type_helper.h"
+#include "level_data/level_data_error.h"
+#include "level_data/season_level.h"
+
+namespace bw {
+namespace {
+
+using testing::ElementsAre;
+using testing::Key;
+
+template <class T>
+T ReadOne(const char* field, const char* text) {
+  ValueDictionary values;
+  values.Set(field, text);
+  return values.Get<T>();
+}
+
+TEST(ItemValues, ReadTheirStoredTexts) {
+  EXPECT_THAT(ReadOne<SheepValue>("quantity", "1,,3").quantity, ElementsAre(1, 0, 3));
+  EXPECT_THAT(ReadOne<SheepValue>("clockwise", "true,FALSE").clockwise, ElementsAre(true, false));
+  EXPECT_EQ(ReadOne<LairValue>("orange", "0.1").weights().At(ColorType::Orange), 0.1f);
+  EXPECT_EQ(ReadOne<GradeValue>("other", "x").grade, 0);
+  EXPECT_THROW(ReadOne<TileValue>("color", "red"), LevelDataError);
+  EXPECT_THROW(ReadOne<GradeValue>("grade", "two"), LevelDataError);
+}
+
+TEST(SeasonLevel, SettingAnEntryReplacesAllItsValues) {
+  SeasonLevel level;
+  level.items.emplace_back(1);
+  EXPECT_TRUE(level.SetItemValue(SheepValue{{1}, {true}}, ItemDataType::Sheep, 0, 0));
+  EXPECT_TRUE(level.SetItemValue(SheepValue{{2}, {}}, ItemDataType::Sheep, 0, 0));
+  EXPECT_THAT(level.items[0][0].At(ItemDataType::Sheep), ElementsAre(Key("quantity")));
+  EXPECT_FALSE(level.SetItemValue(ValueData{}, ItemDataType::Net, 0, 1));
+}
+
+TEST(ItemDataTypeHelper, EveryEntryIsAModifierADropOrAnItem) {
+  for (const auto& [type, name] : MembersOf<ItemDataType>()) {
+    const bool isDrop = type == ItemDataType::SpreadDrop || type == ItemDataType::MoleDrop;
+    const bool isItem = ItemDataTypeHelper::ItemDataToType(type, {}).has_value();
+    EXPECT_EQ(ItemDataTypeHelper::IsModifierType(type) + isDrop + isItem, 1) << name;
+  }
+  for (const auto& [color, name] : MembersOf<ColorType>()) {
+    const auto tile = ItemDataTypeHelper::ItemDataToType(ItemDataType::Tile, ValueDictionary::From(TileValue{color}));
+    EXPECT_EQ(NameOf(*tile), "Tile" + std::string(name));
+  }
+}
+
+TEST(ItemDataTypeHelper, ModifiersFillNoLayer) {
+  const ItemData cell{{ItemDataType::Net, {}}, {ItemDataType::MoleDrop, {}}, {ItemDataType::Beds, {}}, {ItemDataType::Rock, {}}};
+  EXPECT_TRUE(ItemDataTypeHelper::IsLayerEmpty(cell, ItemLayerType::None));
+  EXPECT_FALSE(ItemDataTypeHelper::IsLayerEmpty(cell, ItemLayerType::Substrate));
+  EXPECT_THAT(ItemDataTypeHelper::GetLayerTypes(cell, ItemLayerType::Main), ElementsAre(Key(ItemDataType::MoleDrop), Key(ItemDataType::Rock)));
+}
+
+}  // namespace
+}  // namespace bw

@@ -1,0 +1,160 @@
+#include "base/json.h"
+#include "base/text.h"
+#include "engine/services.h"
+#include "platform/key_value_store.h"
+#include "platform/settings.h"
+#include "progress/crypt_helper.h"
+#include "progress/player_prefs_saver.h"
+#include "progress/progress_test.h"
+#include "support/fixtures.h"
+
+namespace bw {
+namespace {
+
+using Storage = ProgressTest;
+
+// Shares no code with the game's scrambler. It serves for ASCII text and a key below 128.
+Json Unscramble(std::string_view storeKey) {
+  constexpr std::string_view DIGITS = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+  const auto key = static_cast<unsigned>(GetSettings().GetInt("scrambler.store"));
+  std::string text;
+  unsigned bits = 0;
+  int count = 0;
+  for (const char digit : GetStore().GetString(storeKey)) {
+    if (digit == '=') break;
+    bits = bits << 6 | static_cast<unsigned>(DIGITS.find(digit));
+    if ((count += 6) >= 8) text += static_cast<char>((bits >> (count -= 8) & 0xFF) ^ key);
+  }
+  return Json::Parse(text);
+}
+
+std::string Scrambled(std::string_view text) { return CryptHelper::Encrypt(text, PlayerPrefsSaver::SecretKey()); }
+
+TEST(CryptHelper, ScramblesUtf16Units) {
+  // Worked out by hand: "A" is 0x41 and "я" is 0x44F.
+  EXPECT_EQ(CryptHelper::Encrypt("A", 0x41), "AA==");
+  EXPECT_EQ(CryptHelper::Encrypt("A", 0x100), "xYE=");
+  EXPECT_EQ(CryptHelper::Encrypt("я", 0x0F), "0YA=");
+  for (const int key : {1, 73, 128, 1023}) {
+    for (const std::string text : {"", "plain I", "ёж \U0001F994"}) EXPECT_EQ(CryptHelper::Decrypt(CryptHelper::Encrypt(text, key), key), text);
+  }
+  EXPECT_FALSE(CryptHelper::Decrypt("not Base64!", 1));
+}
+
+TEST_F(Storage, AFirstStartStoresANewPlayer) {
+  StartEngine();
+  const Json record = Unscramble("UserData");
+  EXPECT_EQ(record.Size(), 60u);
+  const Json expected = Json::Parse(R"({"lives": 5, "coins": 1000, "pitchfork": 1, "plow": 1, "tornados": 1,
+      "live_time": "2027.01.04 12:00:00", "visit_timestamp": 1799064000, "last_purchase_time": "0001.01.01 00:00:00",
+      "frist_action_purchased": false, "last_successful_network": "none", "season_offer_id": null,
+      "can_show_fodder_sale": true, "last_path_notes_version": "0.0"})");
+  for (const auto& [key, value] : expected.Members()) EXPECT_EQ(record[key].Dump(), value.Dump()) << key;
+  EXPECT_GE(*Version::Parse(record.GetString("install_at_version")), Version(1, 13, 0));
+  ASSERT_EQ(record["seasons"].Size(), 265u);
+  for (size_t i = 0; i < 265; ++i) EXPECT_EQ(record["seasons"][i].GetBool("is_opened"), i == 0);
+  EXPECT_EQ(record["seasons"][264]["levels"][19].Dump(), R"({"score":0,"stars":0,"normal_att":0})");
+}
+
+TEST_F(Storage, EveryKeyKeepsItsOwnValue) {
+  Json record = Unscramble("UserData");
+  int serial = 0;
+  const Json fresh = record;
+  for (const auto& [key, value] : fresh.Members()) {
+    ++serial;
+    if (value.IsBool()) record.Set(key, !value.AsBool());
+    if (value.IsNumber()) record.Set(key, serial);
+    if (value.IsNull() || value.IsString()) {
+      record.Set(key, key.ends_with("version") ? Format("1.2.{0}", serial) : DateTime(2020, 1, 1).AddDays(serial).ToString());
+    }
+  }
+  UserData data;
+  data.ReadFromJson(record);
+  EXPECT_TRUE(Json::Parse(data.ToJsonString()) == record);
+}
+
+TEST_F(Storage, AnOlderSaveIsReadAndWrittenInTheNewForm) {
+  game->WallClock().SetOffset(TimeSpan::FromHours(3));
+  UserData data;
+  data.ReadFormJson(ReadFixture("stored_record_fuzzer/older_save.json"));
+  EXPECT_EQ(data.Plow, 0) << "an absent key is 0, not a new player's value";
+  EXPECT_EQ(data.LocalUnlimUnlimTimeLeft, 0);
+  EXPECT_EQ(data.ViralTractorCrewID2, "two");
+  EXPECT_EQ(data.Seasons.size(), 265u);
+  EXPECT_EQ(data.Seasons[0].Levels[0], (PlayerData::Level{900, 2, 3}));
+  const Json written = Json::Parse(data.ToJsonString());
+  EXPECT_FALSE(written.Has("visit_time"));
+  EXPECT_EQ(written.GetLong("visit_timestamp"), 1519887600);
+  EXPECT_EQ(written.GetLong("last_enter_timestamp_localunlim"), 1609452000);
+
+  GetStore().SetString("UserData", Scrambled(R"({"coins": 7})"));
+  RestartAfter();
+  EXPECT_EQ(Holder::Data().InstallAtVersion, Version(1, 0));
+}
+
+TEST_F(Storage, TheZeroDateReadsBackInEveryZone) {
+  for (const double writtenIn : {-8.0, 0.0, 5.5}) {
+    for (const double readIn : {-8.0, 0.0, 5.5}) {
+      game->WallClock().SetOffset(TimeSpan::FromHours(writtenIn));
+      PlayerPrefsSaver::WriteUserData(UserData());
+      game->WallClock().SetOffset(TimeSpan::FromHours(readIn));
+      const UserData data = PlayerPrefsSaver::ReadUserData();
+      for (const DateTime date : {data.VisitDateTime, data.LastEnterDateTimeLocalUnlim, data.LastPurchaseTime}) {
+        EXPECT_TRUE(date.IsEmpty()) << writtenIn << " to " << readIn << ": " << date.ToString();
+      }
+    }
+  }
+}
+
+TEST_F(Storage, ProgressInSeasonsThatAreGoneForNowComesBack) {
+  PlayerPrefsSaver::WriteSeasonsCount(270);
+  RestartAfter();
+  Win(269, 4, 777);
+
+  PlayerPrefsSaver::WriteSeasonsCount(265);
+  RestartAfter();
+  EXPECT_FALSE(Holder::IsLevelPassed(269, 4));
+  Win(0, 0);
+
+  PlayerPrefsSaver::WriteSeasonsCount(270);
+  RestartAfter();
+  EXPECT_EQ(Holder::GetScoreForLevel(269, 4), 777);
+}
+
+TEST_F(Storage, NoUnreadableTextIsEverLost) {
+  const std::string texts[] = {"not Base64!", "", Scrambled("{\"coins\": 5"), Scrambled("[]"),
+                               Scrambled(R"({"lives": 1, "coins": "many"})"), Scrambled(R"({"data_version": "new"})")};
+  for (const std::string& text : texts) {
+    GetStore().SetString("UserData", text);
+    Holder::LoadUserData();
+    ExpectError("\"UserData\" can't be read");
+    EXPECT_EQ(std::pair(Holder::GetLives(), Holder::GetCoins()), std::pair(5, 1000)) << text;
+  }
+  StartEngine();
+  EXPECT_EQ(GetStore().GetString("UserData.corrupt"), texts[0]);
+  for (size_t i = 1; i < std::size(texts); ++i) EXPECT_EQ(GetStore().GetString(Format("UserData.corrupt{0}", i + 1), "?"), texts[i]);
+}
+
+TEST_F(Storage, CorruptRecordsStillReachTheMenu) {
+  GetStore().SetString("UserData", "torn");
+  GetStore().SetString("OptionsData", "worn");
+  StartGame();
+  ExpectError("\"OptionsData\" can't be read");
+  EXPECT_EQ(GetStore().GetString("UserData.corrupt"), "torn");
+  EXPECT_EQ(GetStore().GetString("OptionsData.corrupt"), "worn");
+  EXPECT_EQ(Holder::GetCoins(), 1000);
+  EXPECT_TRUE(Holder::Options().Sound);
+}
+
+TEST_F(Storage, OptionsSurviveARestart) {
+  Holder::Options().Language = static_cast<LangType>(3);
+  Holder::Options().Music = false;
+  Holder::Options().TileType = TileTypeOption::WithEyes;
+  Holder::SaveOptions();
+  RestartAfter();
+  EXPECT_EQ(Unscramble("OptionsData").Dump(), R"({"Language":3,"Sound":true,"Music":false,"TileType":1})");
+  EXPECT_EQ(Holder::Options().ToJsonString(), Unscramble("OptionsData").Dump());
+}
+
+}  // namespace
+}  // namespace bw
