@@ -13,6 +13,8 @@
 #include "level_data/level_loader.h"
 #include "platform/settings.h"
 #include "progress/game_constants.h"
+#include "progress/player_prefs_saver.h"
+#include "progress/user_data_holder.h"
 
 namespace bw {
 
@@ -46,12 +48,15 @@ void AppController::OnUpdate() {
     return;
   }
   _timer -= std::floor(_timer);
+  UserDataHolder::IncreaseTimers();
 }
 
 void AppController::OnApplicationPause(bool paused) {
   if (!_loadingCompleted) return;
+  if (paused) UserDataHolder::RefreshLocalUnlimLastEnterTime();
   if (GetScene().ScreenName() == PRELOADER_SCENE_NAME) return;
   if (paused) return FireOnApplicaitonPauseEvent();
+  UserDataHolder::RefreshDataAfterUnpause();
   FireOnApplicaitonUnPauseEvent();
 }
 
@@ -64,7 +69,7 @@ int AppController::GetReadableLevelNumber(int season, int level) {
 }
 
 int AppController::GetSeasonsCount() {
-  return GameConstants::MAX_SEASON_COUNT;
+  return std::max(PlayerPrefsSaver::GetSeasonsCount(), GameConstants::MAX_SEASON_COUNT);
 }
 
 void AppController::LoadSceneAsync(std::string sceneName) {
@@ -97,6 +102,7 @@ float AppController::GetClapedDeltaTime() const {
 }
 
 void AppController::StartBattle() {
+  UserDataHolder::StartBattle();
   LoadSceneAsync(GAME_SCENE_NAME);
 }
 
@@ -109,7 +115,17 @@ std::shared_ptr<const SeasonLevel> AppController::LoadCurrentLevel() {
   return LoadLevel(currentSeason, currentLevel);
 }
 
-void AppController::CountReplays() const {}
+void AppController::CountReplays() const {
+  SessionState& session = UserDataHolder::Session();
+  if (currentSeason == session.lastOpenedSeason && currentLevel == session.lastOpenedLevel) {
+    ++session.sameLevelPlayedTimes;
+    return;
+  }
+  session.sameLevelPlayedTimes = 0;
+  session.lastOpenedSeason = currentSeason;
+  session.lastOpenedLevel = currentLevel;
+  UserDataHolder::ResetPricesOfTroubles();
+}
 
 void AppController::ResetSpecialSeason() {
   currentSpecialSeason = -1;

@@ -4,6 +4,7 @@
 #include "engine/services.h"
 #include "engine/widgets/slider.h"
 #include "level_data/level_loader.h"
+#include "progress/user_data_holder.h"
 
 namespace bw {
 
@@ -12,7 +13,7 @@ namespace bw {
 Routine AppController::Loading() {
   InitProgressBar(6);
   // 0: the options.
-  co_await LoadingStep([] {});
+  co_await LoadingStep(UserDataHolder::LoadOptions);
   // 1: the texts.
   co_await LoadingStep([] {});
   // 2: the device's id and analytics.
@@ -32,7 +33,7 @@ Routine AppController::Loading() {
 
   InitProgressBar(6);
   // 7: progress and sales.
-  co_await LoadingStep([] {});
+  co_await LoadingStep([] { UserDataHolder::LoadUserData(); });
   // 8: the viral features.
   co_await LoadingStep([] {});
   // 9 to 11: the welcome, on the very first run.

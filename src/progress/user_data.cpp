@@ -37,8 +37,9 @@ struct SeasonList {};
 
 struct Field {
   std::string_view key;
-  std::variant<int UserData::*, bool UserData::*, float UserData::*, std::string UserData::*, DateTime UserData::*,
-               Version UserData::*, Stamp, OptionalText, LenientInt, SeasonList> form;
+  std::variant<int UserData::*, bool UserData::*, float UserData::*, std::string UserData::*,
+               DateTime UserData::*, Version UserData::*, Stamp, OptionalText, LenientInt, SeasonList>
+      form;
 };
 
 // In the order of writing. Players' saves hold these keys, so their spelling stays.
@@ -62,7 +63,8 @@ constexpr Field FIELDS[] = {
     {"tutorial_normal", &UserData::TutorialNormalModeComplete},
     {"tutorial_jar", &UserData::TutorialJarModeComplete},
     {"tutorial_time", &UserData::TutorialTimeModeComplete},
-    {"last_offer_purchase_timestamp", Stamp{&UserData::LastOfferPurchaseDateTime, "last_offer_purchase_time", LOCAL}},
+    {"last_offer_purchase_timestamp",
+     Stamp{&UserData::LastOfferPurchaseDateTime, "last_offer_purchase_time", LOCAL}},
     {"prev_offer_time", OptionalText{&UserData::PrevOfferStartTime}},
     {"rate_window_block", &UserData::RateWindowBlock},
     {"last_successful_network", &UserData::LastSuccessfulNetwork},
@@ -89,7 +91,8 @@ constexpr Field FIELDS[] = {
     {"viral_tractor_can_show_case1", &UserData::ViralTractorCanShowCase1},
     {"viral_tractor_can_show_case2", &UserData::ViralTractorCanShowCase2},
     {"last_offer_purchase_time_tessaroo", OptionalText{&UserData::LastOfferPurchaseTimeLocalUnlim}},
-    {"last_enter_timestamp_localunlim", Stamp{&UserData::LastEnterDateTimeLocalUnlim, "last_enter_time_tessaroo", UTC}},
+    {"last_enter_timestamp_localunlim",
+     Stamp{&UserData::LastEnterDateTimeLocalUnlim, "last_enter_time_tessaroo", UTC}},
     {"tessaroo_unlimitedsolution", &UserData::LocalUnlimUnlimitedSolution},
     {"tessaroo_unlimtimeleft", LenientInt{&UserData::LocalUnlimUnlimTimeLeft}},
     {"free_coins_ad_timestamp", &UserData::AdVideoFreeCoinsTimeStamp},
@@ -107,8 +110,12 @@ constexpr Field FIELDS[] = {
 
 struct FieldWriter {
   template <class T>
-  void operator()(T UserData::* member) const { writer.Value(data.*member); }
-  void operator()(DateTime UserData::* member) const { writer.Value((data.*member).ToString(UserData::TIME_PATTERN)); }
+  void operator()(T UserData::* member) const {
+    writer.Value(data.*member);
+  }
+  void operator()(DateTime UserData::* member) const {
+    writer.Value((data.*member).ToString(UserData::TIME_PATTERN));
+  }
   void operator()(Version UserData::* member) const { writer.Value((data.*member).ToString()); }
   void operator()(LenientInt field) const { writer.Value(data.*field.member); }
 
@@ -172,7 +179,9 @@ struct FieldReader {
 }  // namespace
 
 UserData::UserData()
-    : LiveTime(GetClock().Now()), SpecialActionTime(LiveTime.ToString(TIME_PATTERN)), DataFormatVersion(Version::OfApplication()) {
+    : LiveTime(GetClock().Now()),
+      SpecialActionTime(LiveTime.ToString(TIME_PATTERN)),
+      DataFormatVersion(Version::OfApplication()) {
   ResetSeasons();
 }
 
@@ -200,6 +209,8 @@ void UserData::ReadFromJson(const Json& json) {
   }
 }
 
-void UserData::ReadFormJson(std::string_view text) { ReadFromJson(Json::Parse(text)); }
+void UserData::ReadFormJson(std::string_view text) {
+  ReadFromJson(Json::Parse(text));
+}
 
 }  // namespace bw

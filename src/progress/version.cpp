@@ -21,7 +21,7 @@ std::optional<Version> Version::Parse(std::string_view text) {
 }
 
 Version Version::OfApplication() {
-  return Parse(GetSettings().GetString("app.version")).value_or(Version());
+  return Parse(GetSettings().GetString("application.version")).value_or(Version());
 }
 
 std::string Version::ToString() const {

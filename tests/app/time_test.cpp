@@ -10,7 +10,9 @@ namespace {
 
 using TimeHelpers = GameTest;
 
-TimeSpan Span(int hours, int minutes, int seconds) { return TimeSpan::FromSeconds(hours * 3600 + minutes * 60 + seconds); }
+TimeSpan Span(int hours, int minutes, int seconds) {
+  return TimeSpan::FromSeconds(hours * 3600 + minutes * 60 + seconds);
+}
 
 TEST_F(TimeHelpers, AnOldDateTextIsReadOnceAndThenItsStampWins) {
   options.zoneOffset = TimeSpan::FromHours(2);
@@ -31,7 +33,8 @@ TEST_F(TimeHelpers, AnOldDateTextIsReadOnceAndThenItsStampWins) {
 
 TEST(TimeUtils, OnlyARealDateInTheRecordsPatternParses) {
   EXPECT_EQ(TimeUtils::ParseWithUserDataFormat("2021.03.04 05:06:07"), DateTime(2021, 3, 4, 5, 6, 7));
-  for (const char* text : {"2021.03.04", "2021.02.30 05:06:07", "2021.03.04 25:06:07", "2021.03.04 05:x:07", "2021.03 5:6:7"}) {
+  for (const char* text :
+       {"2021.03.04", "2021.02.30 05:06:07", "2021.03.04 25:06:07", "2021.03.04 05:x:07", "2021.03 5:6:7"}) {
     EXPECT_TRUE(TimeUtils::ParseWithUserDataFormat(text).IsEmpty()) << text;
   }
 }

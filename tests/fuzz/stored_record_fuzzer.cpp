@@ -32,7 +32,8 @@ void LoadAndPlay(const std::string& stored) {
   UserDataHolder::FixReceivedBagsCount();
   UserDataHolder::AddPurchase(PurchaseType::GameStarterPack);
   const UserData saved = PlayerPrefsSaver::ReadUserData();
-  if (saved.Coins != UserDataHolder::GetCoins() || saved.Seasons != UserDataHolder::Data().Seasons) std::abort();
+  if (saved.Coins != UserDataHolder::GetCoins() || saved.Seasons != UserDataHolder::Data().Seasons)
+    std::abort();
 }
 
 }  // namespace
@@ -43,7 +44,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static auto* game = new bw::Simulation({.zoneOffset = bw::TimeSpan::FromHours(3)});
   const std::string text(reinterpret_cast<const char*>(data), size);
   // Random bytes would hardly ever get through the scrambler, so what may be JSON is scrambled first.
-  bw::LoadAndPlay(text.starts_with('{') ? bw::CryptHelper::Encrypt(text, bw::PlayerPrefsSaver::SecretKey()) : text);
+  bw::LoadAndPlay(text.starts_with('{') ? bw::CryptHelper::Encrypt(text, bw::PlayerPrefsSaver::SecretKey())
+                                        : text);
   game->ClearErrors();
   return 0;
 }

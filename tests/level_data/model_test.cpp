@@ -42,16 +42,21 @@ TEST(ItemDataTypeHelper, EveryEntryIsAModifierADropOrAnItem) {
     EXPECT_EQ(ItemDataTypeHelper::IsModifierType(type) + isDrop + isItem, 1) << name;
   }
   for (const auto& [color, name] : MembersOf<ColorType>()) {
-    const auto tile = ItemDataTypeHelper::ItemDataToType(ItemDataType::Tile, ValueDictionary::From(TileValue{color}));
+    const auto tile =
+        ItemDataTypeHelper::ItemDataToType(ItemDataType::Tile, ValueDictionary::From(TileValue{color}));
     EXPECT_EQ(NameOf(*tile), "Tile" + std::string(name));
   }
 }
 
 TEST(ItemDataTypeHelper, ModifiersFillNoLayer) {
-  const ItemData cell{{ItemDataType::Net, {}}, {ItemDataType::MoleDrop, {}}, {ItemDataType::Beds, {}}, {ItemDataType::Rock, {}}};
+  const ItemData cell{{ItemDataType::Net, {}},
+                      {ItemDataType::MoleDrop, {}},
+                      {ItemDataType::Beds, {}},
+                      {ItemDataType::Rock, {}}};
   EXPECT_TRUE(ItemDataTypeHelper::IsLayerEmpty(cell, ItemLayerType::None));
   EXPECT_FALSE(ItemDataTypeHelper::IsLayerEmpty(cell, ItemLayerType::Substrate));
-  EXPECT_THAT(ItemDataTypeHelper::GetLayerTypes(cell, ItemLayerType::Main), ElementsAre(Key(ItemDataType::MoleDrop), Key(ItemDataType::Rock)));
+  EXPECT_THAT(ItemDataTypeHelper::GetLayerTypes(cell, ItemLayerType::Main),
+              ElementsAre(Key(ItemDataType::MoleDrop), Key(ItemDataType::Rock)));
 }
 
 }  // namespace

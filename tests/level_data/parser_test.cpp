@@ -15,7 +15,9 @@ using testing::IsEmpty;
 using testing::Pair;
 using testing::ThrowsMessage;
 
-Season EveryKey() { return SeasonsJsonParser::ParseSeasonText(ReadFixture("season_fuzzer/every_key.json")); }
+Season EveryKey() {
+  return SeasonsJsonParser::ParseSeasonText(ReadFixture("season_fuzzer/every_key.json"));
+}
 
 // A level of one cell, with some keys laid over it.
 Json LevelWith(std::string_view members) {
@@ -46,19 +48,23 @@ TEST(SeasonParser, ReadsTheSeasonAndItsLevel) {
   EXPECT_EQ(std::tuple(gold, silver, bronze, moves), std::tuple(3, 2, 1, 20));
   const auto [enabled, i1, j1, i2, j2] = level.startHintGroup;
   EXPECT_EQ(std::tuple(enabled, i1, j1, i2, j2), std::tuple(true, 1, 2, 3, 4));
-  EXPECT_TRUE(level.CheckItemValue(ItemDataType::Supertile, 3, 0)) << "the file lists rows, the model columns";
+  EXPECT_TRUE(level.CheckItemValue(ItemDataType::Supertile, 3, 0))
+      << "the file lists rows, the model columns";
   EXPECT_FALSE(level.CheckItemValue(ItemDataType::Hole, 0, 3));
   EXPECT_FALSE(level.GetItemValue<TileValue>(ItemDataType::Tile, -1, 0));
 }
 
 TEST(SeasonParser, CellsAddToTheWrittenGoalsColumnByColumn) {
   using enum TaskType;
-  EXPECT_THAT(EveryKey().levels.at(0).tasks, ElementsAre(Pair(TileRed, 10), Pair(BottomItem, 4), Pair(Crop, 1), Pair(BackItem, 1), Pair(CabbageButterfly, 1), Pair(UpperItem2, 1)));
+  EXPECT_THAT(EveryKey().levels.at(0).tasks,
+              ElementsAre(Pair(TileRed, 10), Pair(BottomItem, 4), Pair(Crop, 1), Pair(BackItem, 1),
+                          Pair(CabbageButterfly, 1), Pair(UpperItem2, 1)));
 }
 
 TEST(SeasonParser, ReadsTheRefillSettings) {
   const GeneratorInfo generator = EveryKey().levels.at(0).generator;
-  EXPECT_THAT(generator.defaultWeights, ElementsAre(Pair(ColorType::Red, 0.5f), Pair(ColorType::Yellow, 0.5f)));
+  EXPECT_THAT(generator.defaultWeights,
+              ElementsAre(Pair(ColorType::Red, 0.5f), Pair(ColorType::Yellow, 0.5f)));
   EXPECT_THAT(generator.dropCount, ElementsAre(Pair(DropItemType::Acorn, 2)));
   EXPECT_THAT(generator.steep, ElementsAre(Pair(DropItemType::BugRed, 4)));
   EXPECT_THAT(generator.steepCount, ElementsAre(Pair(DropItemType::UpperItem1, 5)));
@@ -67,7 +73,8 @@ TEST(SeasonParser, ReadsTheRefillSettings) {
   EXPECT_EQ(std::tuple(generator.maxSnails, generator.maxBees, generator.maxRabbits), std::tuple(0, 8, 9));
 
   const SpreadInfo& sand = generator.spreadInfo;
-  EXPECT_EQ(std::tuple(sand.active, sand.spreadNormalWeight, sand.spreadDropWeight), std::tuple(true, 0.5f, 0.25f));
+  EXPECT_EQ(std::tuple(sand.active, sand.spreadNormalWeight, sand.spreadDropWeight),
+            std::tuple(true, 0.5f, 0.25f));
   EXPECT_THAT(sand.superTiles, ElementsAre(Pair(SuperTileType::Cross, true)));
   const MoleInfo& mole = generator.moleInfo;
   EXPECT_EQ(std::tuple(mole.active, mole.moleNormalWeight, mole.moleDropWeight), std::tuple(false, 2.f, 3.f));
@@ -82,7 +89,8 @@ TEST(SeasonParser, ReadsTheRefillSettings) {
 }
 
 TEST(SeasonParser, ColumnsWithoutSettingsAreDropped) {
-  for (const char* members : {R"("colsFactor": {"0": {}})", R"("colsDrop": {"2": {}, "5": {}})", R"("colsDrop": [1])"}) {
+  for (const char* members :
+       {R"("colsFactor": {"0": {}})", R"("colsDrop": {"2": {}, "5": {}})", R"("colsDrop": [1])"}) {
     EXPECT_THAT(SeasonsJsonParser::ParseLevel(LevelWith(members)).generator.columns, IsEmpty()) << members;
   }
 }
@@ -104,14 +112,17 @@ TEST(SeasonParser, ReadsEachKindOfCell) {
        "RabbitLair(count=0 steep=1 movesMode=True red=0 green=0 blue=0 purple=0 orange=0 yellow=0 white=1)"},
       {R"({"hive": {"state_1": 2.5, "state_2": 7, "count": 3, "steep": 4, "pl_moves": 5}})",
        "Hive(weightBee1=2 weightBee2=7 count=3 steep=4 player_moves=5)"},
-      {R"({"sheep": {"it4": {"step": 2, "left": true}, "it2": {"step": 1}}})", "Sheep(quantity=1,2 clockwise=True,False)"},
+      {R"({"sheep": {"it4": {"step": 2, "left": true}, "it2": {"step": 1}}})",
+       "Sheep(quantity=1,2 clockwise=True,False)"},
       {R"({"sheep": {}, "crop": {"name": "beet"}})", ""},
       {R"({"crop": {"root": true, "name": "carrot", "w": 2, "h": 3}})", "Crop(type=Carrot2x3)"},
       {R"({"creek": {"direction": "t", "group": 1, "step": 2, "portal": {"direction": "out", "group": 3}}})",
        "Creek(tile=Vertical direction=Up group=1 step=2 portalType=Out portalGroup=3)"},
-      {R"({"creek": {}})", "Creek(tile=Horizontal direction=Down group=0 step=0 portalType=None portalGroup=0)"},
+      {R"({"creek": {}})",
+       "Creek(tile=Horizontal direction=Down group=0 step=0 portalType=None portalGroup=0)"},
       {R"({"twister": {"green": 1, "tile_super": true, "both": true}})",
-       "Twister(active=True red=0 green=1 blue=0 purple=0 orange=0 yellow=0 white=0 isSuperTileAvailable=True "
+       "Twister(active=True red=0 green=1 blue=0 purple=0 orange=0 yellow=0 white=0 "
+       "isSuperTileAvailable=True "
        "isHorizontalPriority=False isVerticalPriority=False isCrossPriority=True isSuperlongPriority=False)"},
   };
   for (const auto& [cell, entries] : cases) {
@@ -125,13 +136,15 @@ TEST(SeasonParser, CreeksBendWhereTheyAreFedFromTheSide) {
   const auto pieces = [](std::string_view flows) {
     const auto cell = [&](size_t i) {
       const std::string flow(1, flows[i]);
-      return Json::Object({{"creek", Json::Object({{"direction", ToLower(flow)}, {"group", flow == ToLower(flow)}})}});
+      return Json::Object(
+          {{"creek", Json::Object({{"direction", ToLower(flow)}, {"group", flow == ToLower(flow)}})}});
     };
     Json json = LevelWith(R"("cols": 2, "rows": 2)");
     json.Set("items", Json::Array({Json::Array({cell(0), cell(1)}), Json::Array({cell(2), cell(3)})}));
     const SeasonLevel level = SeasonsJsonParser::ParseLevel(json);
     std::vector<CreekTile> tiles;
-    for (int i = 0; i < 4; ++i) tiles.push_back(level.GetItemValue<CreekValue>(ItemDataType::Creek, i % 2, i / 2)->tile);
+    for (int i = 0; i < 4; ++i)
+      tiles.push_back(level.GetItemValue<CreekValue>(ItemDataType::Creek, i % 2, i / 2)->tile);
     return tiles;
   };
   using enum CreekTile;
@@ -142,8 +155,10 @@ TEST(SeasonParser, CreeksBendWhereTheyAreFedFromTheSide) {
 
 TEST(SeasonParser, SortsByNumberAndKeepsTies) {
   Json season = Json::Object({{"season", 7}, {"_id", "first"}});
-  for (const char* number : {"3.5", "1", "2.5"}) season.Edit("levels").Add(LevelWith(Format(R"("level": {0})", number)));
-  const auto seasons = SeasonsJsonParser::Parse(R"({"seasons": [)" + season.Dump() + R"(, {"season": 7}, {"season": "2"}]})");
+  for (const char* number : {"3.5", "1", "2.5"})
+    season.Edit("levels").Add(LevelWith(Format(R"("level": {0})", number)));
+  const auto seasons =
+      SeasonsJsonParser::Parse(R"({"seasons": [)" + season.Dump() + R"(, {"season": 7}, {"season": "2"}]})");
   ASSERT_EQ(seasons.size(), 3u);
   EXPECT_EQ(seasons[0].number, 2);
   EXPECT_EQ(seasons[1]._id, "first");
@@ -170,8 +185,10 @@ TEST(SeasonParser, AFaultNamesItsSeasonAndLevel) {
   };
   for (const auto& [members, detail] : cases) {
     const Json season = Json::Object({{"season", 12}, {"levels", Json::Array({LevelWith(members)})}});
-    EXPECT_THAT([&] { SeasonsJsonParser::ParseSeason(season); },
-                ThrowsMessage<LevelDataError>(AllOf(testing::StartsWith("season 12: level 3: "), HasSubstr(detail)))) << members;
+    EXPECT_THAT(
+        [&] { SeasonsJsonParser::ParseSeason(season); },
+        ThrowsMessage<LevelDataError>(AllOf(testing::StartsWith("season 12: level 3: "), HasSubstr(detail))))
+        << members;
   }
   EXPECT_THROW(SeasonsJsonParser::ParseSeasonText("{"), LevelDataError);
 }

@@ -29,7 +29,8 @@ TEST_F(Levels, TheNextSeasonWaitsForTheMap) {
   Holder::Cheat(19);
   EXPECT_FALSE(Holder::IsNeedUnlockNextSeason(true));
   const EndBattleResult result = Win(0, 19);
-  EXPECT_TRUE(result.ItemInCollection && result.IsNewSeason && result.IsNextSeasonLocked && !result.IsNewLevel);
+  EXPECT_TRUE(result.ItemInCollection && result.IsNewSeason && result.IsNextSeasonLocked &&
+              !result.IsNewLevel);
   EXPECT_TRUE(Holder::IsNeedUnlockNextSeason(false));
   EXPECT_EQ(Furthest(), "season: 0, level: 19");
   EXPECT_TRUE(Holder::GetNextLevel(0, 19).IsNextSeasonLocked);
@@ -62,7 +63,8 @@ TEST_F(Levels, BagsThatTheStarsDoNotPayForAreShutFromTheEnd) {
 TEST_F(Levels, MilestonesAreReportedAsAchievements) {
   Tracked listener;
   std::vector<Achievement> completed;
-  Holder::OnAchievementCompleted.Subscribe(&listener, [&](Achievement achievement) { completed.push_back(achievement); });
+  Holder::OnAchievementCompleted.Subscribe(
+      &listener, [&](Achievement achievement) { completed.push_back(achievement); });
   Holder::Cheat(59);
   Holder::TryGiveGoogleAchievementForSeasons();
   for (int i = 0; i < 5; ++i) Holder::TryGiveGoogleAchievementForLevelStreak();

@@ -14,13 +14,19 @@ TEST_F(Lives, GrowBackOneEachHalfHour) {
     int lives, secondsAgo, livesAfter, timer, secondsAgoAfter;
   };
   const DateTime now = game->WallClock().Now();
-  for (const Case c : {Case{3, 4000, 5, 1800, 400}, {3, 2000, 4, 200, 200}, {0, 5500, 3, 100, 100}, {4, 1800, 4, 0, 1800},
-                       {2, -100, 2, 0, 0}, {5, 99999, 5, 1800, 99999}}) {
+  for (const Case c : {Case{3, 4000, 5, 1800, 400},
+                       {3, 2000, 4, 200, 200},
+                       {0, 5500, 3, 100, 100},
+                       {4, 1800, 4, 0, 1800},
+                       {2, -100, 2, 0, 0},
+                       {5, 99999, 5, 1800, 99999}}) {
     Holder::Data().Lives = c.lives;
     Holder::Data().LiveTime = now.AddSeconds(-c.secondsAgo);
     Holder::CalcualteLives();
-    EXPECT_EQ(std::tuple(Holder::GetLives(), Holder::GetTimer(), (now - Holder::Data().LiveTime).WholeSeconds()),
-              std::tuple(c.livesAfter, c.timer, c.secondsAgoAfter)) << c.lives << " lives, " << c.secondsAgo << " s ago";
+    EXPECT_EQ(
+        std::tuple(Holder::GetLives(), Holder::GetTimer(), (now - Holder::Data().LiveTime).WholeSeconds()),
+        std::tuple(c.livesAfter, c.timer, c.secondsAgoAfter))
+        << c.lives << " lives, " << c.secondsAgo << " s ago";
   }
 }
 

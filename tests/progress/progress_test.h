@@ -29,7 +29,8 @@ class ProgressTest : public GameTest {
   void Pass(double seconds) { game->WallClock().Advance(TimeSpan::FromSeconds(seconds)); }
 
   static EndBattleResult Win(int season, int level, int points = 1000, int stars = 3) {
-    return Holder::EndBattle({.IsWin = true, .LevelNumber = level, .Season = season, .Points = points, .Stars = stars});
+    return Holder::EndBattle(
+        {.IsWin = true, .LevelNumber = level, .Season = season, .Points = points, .Stars = stars});
   }
 };
 

@@ -13,7 +13,8 @@ class Rewards : public ProgressTest {
   using Goods = std::array<int, 5>;
 
   static Goods Owned() {
-    return {Holder::GetCoins(), Holder::GetBonus(SingleTile), Holder::GetBonus(LineVertical), Holder::GetBonus(Mixer), Holder::Data().LocalUnlimUnlimTimeLeft};
+    return {Holder::GetCoins(), Holder::GetBonus(SingleTile), Holder::GetBonus(LineVertical),
+            Holder::GetBonus(Mixer), Holder::Data().LocalUnlimUnlimTimeLeft};
   }
 
   // What the action adds to the saved record.
@@ -29,11 +30,15 @@ class Rewards : public ProgressTest {
 
 TEST_F(Rewards, PurchasesCreditTheirGoods) {
   using enum PurchaseType;
-  const std::pair<PurchaseType, Goods> cases[] = {
-      {Coins1, {600, 0, 0, 0, 0}}, {Coins8, {25000, 0, 0, 0, 0}}, {static_cast<PurchaseType>(80), {600, 0, 0, 0, 0}},
-      {GreatBundle, {2500, 3, 3, 3, 0}}, {SalePack2, {2000, 3, 3, 1, 10800}}, {CoinsPack1, {7000, 0, 0, 0, 7200}},
-      {ChampionsBundle, {31000, 50, 50, 50, 86400}}};
-  for (const auto& [type, goods] : cases) EXPECT_EQ(SavedGain([&] { Holder::AddPurchase(type); }), goods) << NameOf(type);
+  const std::pair<PurchaseType, Goods> cases[] = {{Coins1, {600, 0, 0, 0, 0}},
+                                                  {Coins8, {25000, 0, 0, 0, 0}},
+                                                  {static_cast<PurchaseType>(80), {600, 0, 0, 0, 0}},
+                                                  {GreatBundle, {2500, 3, 3, 3, 0}},
+                                                  {SalePack2, {2000, 3, 3, 1, 10800}},
+                                                  {CoinsPack1, {7000, 0, 0, 0, 7200}},
+                                                  {ChampionsBundle, {31000, 50, 50, 50, 86400}}};
+  for (const auto& [type, goods] : cases)
+    EXPECT_EQ(SavedGain([&] { Holder::AddPurchase(type); }), goods) << NameOf(type);
   EXPECT_EQ(Holder::GetPathNotesCoins(), 1000) << "a recent payer";
 }
 
@@ -55,7 +60,7 @@ TEST_F(Rewards, SpendingIsSavedAndAnnounced) {
 }
 
 TEST_F(Rewards, TheFirstFourBagsAreSmall) {
-  const Goods bags[] = {{100, 0, 0, 0, 0}, {200, 0, 0, 0, 0}, {300, 0, 0, 0, 7200}, {100, 0, 0, 0, 0},
+  const Goods bags[] = {{100, 0, 0, 0, 0}, {200, 0, 0, 0, 0},    {300, 0, 0, 0, 7200}, {100, 0, 0, 0, 0},
                         {200, 1, 1, 0, 0}, {300, 0, 0, 0, 7200}, {100, 0, 0, 1, 0}};
   for (const Goods& goods : bags) {
     EXPECT_EQ(SavedGain([] { Holder::Award(Holder::GetCurrentBagRewards()); }), goods);
@@ -65,7 +70,8 @@ TEST_F(Rewards, TheFirstFourBagsAreSmall) {
 }
 
 TEST_F(Rewards, AWeekOfGiftsComesRoundAgain) {
-  const Goods week[] = {{10, 0, 0, 0, 0}, {20, 0, 0, 0, 0}, {}, {80, 0, 0, 0, 0}, {0, 1, 0, 0, 0}, {150, 0, 0, 0, 0}, {0, 0, 1, 0, 0}};
+  const Goods week[] = {{10, 0, 0, 0, 0},  {20, 0, 0, 0, 0}, {}, {80, 0, 0, 0, 0}, {0, 1, 0, 0, 0},
+                        {150, 0, 0, 0, 0}, {0, 0, 1, 0, 0}};
   for (int day = 0; day < 8; ++day) {
     ASSERT_EQ(Holder::GetEverdayGiftData(), day % 7);
     EXPECT_EQ(SavedGain([&] { Holder::ConsumeEveryDayGift(day % 7); }), week[day % 7]);

@@ -28,7 +28,9 @@ Json Unscramble(std::string_view storeKey) {
   return Json::Parse(text);
 }
 
-std::string Scrambled(std::string_view text) { return CryptHelper::Encrypt(text, PlayerPrefsSaver::SecretKey()); }
+std::string Scrambled(std::string_view text) {
+  return CryptHelper::Encrypt(text, PlayerPrefsSaver::SecretKey());
+}
 
 TEST(CryptHelper, ScramblesUtf16Units) {
   // Worked out by hand: "A" is 0x41 and "я" is 0x44F.
@@ -36,7 +38,8 @@ TEST(CryptHelper, ScramblesUtf16Units) {
   EXPECT_EQ(CryptHelper::Encrypt("A", 0x100), "xYE=");
   EXPECT_EQ(CryptHelper::Encrypt("я", 0x0F), "0YA=");
   for (const int key : {1, 73, 128, 1023}) {
-    for (const std::string text : {"", "plain I", "ёж \U0001F994"}) EXPECT_EQ(CryptHelper::Decrypt(CryptHelper::Encrypt(text, key), key), text);
+    for (const std::string text : {"", "plain I", "ёж \U0001F994"})
+      EXPECT_EQ(CryptHelper::Decrypt(CryptHelper::Encrypt(text, key), key), text);
   }
   EXPECT_FALSE(CryptHelper::Decrypt("not Base64!", 1));
 }
@@ -65,7 +68,8 @@ TEST_F(Storage, EveryKeyKeepsItsOwnValue) {
     if (value.IsBool()) record.Set(key, !value.AsBool());
     if (value.IsNumber()) record.Set(key, serial);
     if (value.IsNull() || value.IsString()) {
-      record.Set(key, key.ends_with("version") ? Format("1.2.{0}", serial) : DateTime(2020, 1, 1).AddDays(serial).ToString());
+      record.Set(key, key.ends_with("version") ? Format("1.2.{0}", serial)
+                                               : DateTime(2020, 1, 1).AddDays(serial).ToString());
     }
   }
   UserData data;
@@ -99,7 +103,8 @@ TEST_F(Storage, TheZeroDateReadsBackInEveryZone) {
       PlayerPrefsSaver::WriteUserData(UserData());
       game->WallClock().SetOffset(TimeSpan::FromHours(readIn));
       const UserData data = PlayerPrefsSaver::ReadUserData();
-      for (const DateTime date : {data.VisitDateTime, data.LastEnterDateTimeLocalUnlim, data.LastPurchaseTime}) {
+      for (const DateTime date :
+           {data.VisitDateTime, data.LastEnterDateTimeLocalUnlim, data.LastPurchaseTime}) {
         EXPECT_TRUE(date.IsEmpty()) << writtenIn << " to " << readIn << ": " << date.ToString();
       }
     }
@@ -122,8 +127,12 @@ TEST_F(Storage, ProgressInSeasonsThatAreGoneForNowComesBack) {
 }
 
 TEST_F(Storage, NoUnreadableTextIsEverLost) {
-  const std::string texts[] = {"not Base64!", "", Scrambled("{\"coins\": 5"), Scrambled("[]"),
-                               Scrambled(R"({"lives": 1, "coins": "many"})"), Scrambled(R"({"data_version": "new"})")};
+  const std::string texts[] = {"not Base64!",
+                               "",
+                               Scrambled("{\"coins\": 5"),
+                               Scrambled("[]"),
+                               Scrambled(R"({"lives": 1, "coins": "many"})"),
+                               Scrambled(R"({"data_version": "new"})")};
   for (const std::string& text : texts) {
     GetStore().SetString("UserData", text);
     Holder::LoadUserData();
@@ -132,7 +141,8 @@ TEST_F(Storage, NoUnreadableTextIsEverLost) {
   }
   StartEngine();
   EXPECT_EQ(GetStore().GetString("UserData.corrupt"), texts[0]);
-  for (size_t i = 1; i < std::size(texts); ++i) EXPECT_EQ(GetStore().GetString(Format("UserData.corrupt{0}", i + 1), "?"), texts[i]);
+  for (size_t i = 1; i < std::size(texts); ++i)
+    EXPECT_EQ(GetStore().GetString(Format("UserData.corrupt{0}", i + 1), "?"), texts[i]);
 }
 
 TEST_F(Storage, CorruptRecordsStillReachTheMenu) {

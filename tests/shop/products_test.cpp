@@ -16,7 +16,8 @@ TEST_F(Products, EachBuiltInRowHasItsOwnIdAndAPriceThatMatchesItsText) {
   std::set<std::string> ids;
   for (const ShopItem& item : table.Items) {
     EXPECT_TRUE(ids.insert(item.Id).second) << item.Id;
-    EXPECT_EQ(PurchaseHelper::FormatPrice(item.DefaultCurrencyCode, item.DefaultPriceValue, ""), item.DefaultPrice);
+    EXPECT_EQ(PurchaseHelper::FormatPrice(item.DefaultCurrencyCode, item.DefaultPriceValue, ""),
+              item.DefaultPrice);
   }
 }
 

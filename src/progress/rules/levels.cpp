@@ -13,11 +13,17 @@ namespace {
 constexpr int LAST_LEVEL = MAX_LEVEL_IN_SEASON - 1;
 constexpr int CHEAT_SCORE = 100500;
 
-bool HasSeason(int season) { return season >= 0 && season < std::ssize(UserDataHolder::Data().Seasons); }
+bool HasSeason(int season) {
+  return season >= 0 && season < std::ssize(UserDataHolder::Data().Seasons);
+}
 
-bool HasOpenSeason(int season) { return HasSeason(season) && SeasonAt(season).IsOpened; }
+bool HasOpenSeason(int season) {
+  return HasSeason(season) && SeasonAt(season).IsOpened;
+}
 
-PlayerData::Level& LevelAt(int season, int level) { return SeasonAt(season).Levels.at(static_cast<std::size_t>(level)); }
+PlayerData::Level& LevelAt(int season, int level) {
+  return SeasonAt(season).Levels.at(static_cast<std::size_t>(level));
+}
 
 void RecordMapWin(const LevelEndData& data, EndBattleResult& result) {
   PlayerData::Level& level = LevelAt(data.Season, data.LevelNumber);
@@ -60,15 +66,25 @@ void UserDataHolder::CheckForFirstLevelDone(int season, int level) {
   if (season == 0 && level == 0) Session().firstLevelPassed = true;
 }
 
-bool UserDataHolder::IsLevelPassed(int season, int level) { return HasSeason(season) && LevelAt(season, level).IsPassed(); }
+bool UserDataHolder::IsLevelPassed(int season, int level) {
+  return HasSeason(season) && LevelAt(season, level).IsPassed();
+}
 
-bool UserDataHolder::IsLevelPlayedBefore(int season, int level) { return GetLevelAttempt(season, level) > 0; }
+bool UserDataHolder::IsLevelPlayedBefore(int season, int level) {
+  return GetLevelAttempt(season, level) > 0;
+}
 
-int UserDataHolder::GetScoreForLevel(int season, int level) { return LevelAt(season, level).Score; }
+int UserDataHolder::GetScoreForLevel(int season, int level) {
+  return LevelAt(season, level).Score;
+}
 
-int UserDataHolder::GetStarsForLevel(int season, int level) { return LevelAt(season, level).Stars; }
+int UserDataHolder::GetStarsForLevel(int season, int level) {
+  return LevelAt(season, level).Stars;
+}
 
-int UserDataHolder::GetLevelAttempt(int season, int level) { return LevelAt(season, level).NormalAttempts; }
+int UserDataHolder::GetLevelAttempt(int season, int level) {
+  return LevelAt(season, level).NormalAttempts;
+}
 
 int UserDataHolder::GetStarsForSeason(int season) {
   if (!IsLoaded()) return 0;
@@ -85,7 +101,9 @@ int UserDataHolder::GetTotalStarsCount() {
   return stars;
 }
 
-int UserDataHolder::GetSeasonNumberFromLevel(int levelNumber) { return levelNumber / MAX_LEVEL_IN_SEASON; }
+int UserDataHolder::GetSeasonNumberFromLevel(int levelNumber) {
+  return levelNumber / MAX_LEVEL_IN_SEASON;
+}
 
 OpenedLevelData UserDataHolder::GetOpenedLevel() {
   const auto& seasons = Data().Seasons;
@@ -108,10 +126,15 @@ OpenedLevelData UserDataHolder::GetOpenedLevel() {
 NextLevelData UserDataHolder::GetNextLevel(int season, int level) {
   if (level < LAST_LEVEL) return {.NextLevel = level + 1, .NextSeason = season};
   if (HasOpenSeason(season + 1)) return {.NextLevel = 0, .NextSeason = season + 1};
-  return {.NextLevel = level, .NextSeason = season, .IsNextSeasonLocked = true, .IsLastSeason = !HasSeason(season + 1)};
+  return {.NextLevel = level,
+          .NextSeason = season,
+          .IsNextSeasonLocked = true,
+          .IsLastSeason = !HasSeason(season + 1)};
 }
 
-bool UserDataHolder::IsSeasonOpened(int season) { return SeasonAt(season).IsOpened; }
+bool UserDataHolder::IsSeasonOpened(int season) {
+  return SeasonAt(season).IsOpened;
+}
 
 void UserDataHolder::OpenSeason(int season) {
   SeasonAt(season).IsOpened = true;
@@ -143,7 +166,8 @@ void UserDataHolder::Cheat(int levelToOpen) {
       LevelAt(season, level) = {.Score = CHEAT_SCORE, .Stars = 3};
     }
     int bag = 0;
-    for (bool& isOpened : SeasonAt(season).OpenedBags) isOpened = GetStarsForSeason(season) >= GetStarsForBag(bag++);
+    for (bool& isOpened : SeasonAt(season).OpenedBags)
+      isOpened = GetStarsForSeason(season) >= GetStarsForBag(bag++);
   }
   WriteUserData();
 }
