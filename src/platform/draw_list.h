@@ -34,17 +34,25 @@ struct DrawBatch {
   int indexCount = 0;
 };
 
+// A picture that lies just out of sight, and is worth painting before it scrolls in.
+struct NearbyPicture {
+  const Picture* picture = nullptr;
+  float scale = 1;
+};
+
 // One frame, back to front.
 struct DrawList {
   Color background{0, 0, 0, 1};
   std::vector<Vertex> vertices;
   std::vector<int> indices;
   std::vector<DrawBatch> batches;
+  std::vector<NearbyPicture> nearby;
 
   void Clear() {
     vertices.clear();
     indices.clear();
     batches.clear();
+    nearby.clear();
   }
 };
 

@@ -56,6 +56,12 @@ bool Canvas::Shows(const Rect& rect) const {
   return HasArea(Intersection(PixelBounds(rect), _clip));
 }
 
+void Canvas::Anticipate(const Brush& brush, const Rect& rect) {
+  const Rect surroundings{_clip.min - _clip.Size(), _clip.max + _clip.Size()};
+  if (!brush.picture || !HasArea(Intersection(PixelBounds(rect), surroundings))) return;
+  _frame->nearby.push_back({brush.picture, PixelsPerUnit() * brush.zoom});
+}
+
 void Canvas::Scale(float factor) {
   _toPixels = _toPixels * Affine{{factor, 0}, {0, factor}, {}};
 }
@@ -89,6 +95,10 @@ void Canvas::DrawFan(const Brush& brush, std::span<const CanvasVertex> vertices)
     _frame->indices.insert(_frame->indices.end(), {first, first + i, first + i + 1});
 }
 
+float Canvas::PixelsPerUnit() const {
+  return std::sqrt(std::max(_toPixels.xAxis.SquaredLength(), _toPixels.yAxis.SquaredLength()));
+}
+
 Rect Canvas::PixelBounds(const Rect& rect) const {
   const Vec2 corner = _toPixels.Apply(rect.min);
   Rect bounds{corner, corner};
@@ -115,9 +125,8 @@ int Canvas::AddVertices(const Brush& brush, std::span<const CanvasVertex> vertic
 }
 
 void Canvas::ExtendBatch(const Brush& brush, int indexCount) {
-  const float scale = std::sqrt(std::max(_toPixels.xAxis.SquaredLength(), _toPixels.yAxis.SquaredLength()));
   const DrawBatch batch{.picture = brush.picture,
-                        .scale = scale * brush.zoom,
+                        .scale = PixelsPerUnit() * brush.zoom,
                         .restScale = _restScale * brush.zoom,
                         .blend = brush.additive ? Blend::Additive : Blend::Normal,
                         .grey = _grey || brush.grey,

@@ -43,6 +43,8 @@ class Canvas {
   Vec2 Size() const { return _size; }
   // Whether any of that rectangle can show.
   bool Shows(const Rect& rect) const;
+  // For a rectangle that does not show: has its picture painted if it is within a screen of doing so.
+  void Anticipate(const Brush& brush, const Rect& rect);
 
   void Scale(float factor);
   void Tint(Color color) { _tint = _tint * color; }
@@ -58,6 +60,7 @@ class Canvas {
   void DrawFan(const Brush& brush, std::span<const CanvasVertex> vertices);
 
  private:
+  float PixelsPerUnit() const;
   Rect PixelBounds(const Rect& rect) const;
   // Answers the index of the first, or -1 when they cannot show and were not added.
   int AddVertices(const Brush& brush, std::span<const CanvasVertex> vertices);

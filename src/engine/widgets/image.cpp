@@ -69,9 +69,10 @@ void Image::Draw(Canvas& canvas) {
   Brush brush{.picture = _picture.get(), .color = color, .additive = additive, .grey = grey};
   const bool sliced = _picture && _picture->IsSliced();
   const Patch patch = _picture && !sliced ? FitPicture(_picture->size, canvas.Size(), fit) : Patch{box};
-  if (!canvas.Shows(patch.rect)) return;
-  if (_picture && fit == Fit::Tile) return DrawTiled(canvas, brush, box);
-  if (_picture && !sliced) brush.zoom = ZoomOf(patch, _picture->size);
+  const bool tiled = _picture && fit == Fit::Tile;
+  if (_picture && !sliced && !tiled) brush.zoom = ZoomOf(patch, _picture->size);
+  if (!canvas.Shows(patch.rect)) return canvas.Anticipate(brush, patch.rect);
+  if (tiled) return DrawTiled(canvas, brush, box);
 
   const Vec2 filled = fill == Fill::Up ? Vec2{1, amount} : Vec2{amount, 1};
   if (round || fill == Fill::Clockwise) {

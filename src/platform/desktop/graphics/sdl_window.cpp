@@ -10,9 +10,6 @@ namespace {
 
 constexpr int kTallestWindow = 1600;
 constexpr int kIconSide = 128;
-// The texture budget, in screenfuls, but never less than a small window needs for its scenery.
-constexpr std::size_t kScreensOfTextures = 16;
-constexpr std::size_t kSmallestBudget = std::size_t{56} << 20;
 
 [[noreturn]] void Fail(const std::string& what) {
   throw std::runtime_error(what + ": " + SDL_GetError());
@@ -98,12 +95,7 @@ void SdlWindow::Create(const std::string& title, int width, int height, Uint32 w
   if (!_renderer) Fail("Cannot draw in the window");
   _accelerated = SDL_SetRenderDrawBlendMode(_renderer.get(), PremultipliedBlend()) == 0;
   _textures = std::make_unique<TextureCache>(_renderer.get(), _accelerated);
-  FitBudget(PixelSize());
-}
-
-void SdlWindow::FitBudget(Vec2 size) {
-  _textures->SetBudget(
-      std::max(kSmallestBudget, static_cast<std::size_t>(size.x * size.y) * 4 * kScreensOfTextures));
+  _textures->SetScreenSize(PixelSize());
 }
 
 Vec2 SdlWindow::PixelSize() const {
@@ -141,7 +133,7 @@ Bitmap SdlWindow::Capture(const DrawList& frame, Vec2 size) {
 }
 
 void SdlWindow::Draw(const DrawList& frame, Vec2 size, bool exact) {
-  FitBudget(size);
+  _textures->SetScreenSize(size);
   const std::vector<SDL_Texture*>& textures = _textures->Prepare(frame, exact);
   const SDL_Color background = Straight(frame.background);
   SDL_RenderSetClipRect(_renderer.get(), nullptr);

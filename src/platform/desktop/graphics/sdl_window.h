@@ -30,7 +30,6 @@ class SdlWindow {
   // Starts SDL's video on the named driver, or on the desktop's own when null.
   explicit SdlWindow(const char* driver);
   void Create(const std::string& title, int width, int height, Uint32 windowFlags, Uint32 rendererFlags);
-  void FitBudget(Vec2 size);
   void Draw(const DrawList& frame, Vec2 size, bool exact);
   void DrawTriangles(const DrawList& frame, const DrawBatch& batch, SDL_Texture* texture);
 

@@ -18,8 +18,14 @@ constexpr float kOversampling = 1.5f;
 constexpr float kSmallArea = 400 * 400;
 // A short wait spares most pictures that nobody preloaded from appearing a frame late.
 constexpr auto kFramePatience = 6ms;
+// Without its backdrop a new screen would flash black; it is better that the old one stays a moment longer.
+constexpr auto kBackdropPatience = 400ms;
+constexpr float kBackdropShare = 0.9f;
 constexpr auto kCapturePatience = 10min;
 constexpr long kFramesBetweenSweeps = 120;
+// The texture budget, in screenfuls, but never less than a small window needs for its scenery.
+constexpr std::size_t kScreensOfTextures = 16;
+constexpr std::size_t kSmallestBudget = std::size_t{56} << 20;
 
 }  // namespace
 
@@ -29,6 +35,11 @@ TextureCache::TextureCache(SDL_Renderer* renderer, bool accelerated)
   if (SDL_GetRendererInfo(renderer, &info) == 0 && info.max_texture_width > 0) {
     _largestSide = std::min(_largestSide, static_cast<float>(info.max_texture_width));
   }
+}
+
+void TextureCache::SetScreenSize(Vec2 pixels) {
+  _screenArea = pixels.x * pixels.y;
+  _budget = std::max(kSmallestBudget, static_cast<std::size_t>(_screenArea) * 4 * kScreensOfTextures);
 }
 
 void TextureCache::Preload(const Picture& picture, float scale) {
@@ -43,8 +54,12 @@ const std::vector<SDL_Texture*>& TextureCache::Prepare(const DrawList& frame, bo
   for (const DrawBatch& batch : frame.batches) {
     if (batch.picture) OrderFor(batch, exact);
   }
-  const auto deadline = std::chrono::steady_clock::now() + (exact ? kCapturePatience : kFramePatience);
-  for (const auto& job : _awaited) _pool.WaitFor(*job, deadline);
+  if (!exact) std::ranges::for_each(frame.nearby, [this](const NearbyPicture& nearby) { Anticipate(nearby); });
+  const auto start = std::chrono::steady_clock::now();
+  for (const auto& job : _awaited) {
+    const bool backdrop = static_cast<float>(job->width * job->height) > _screenArea * kBackdropShare;
+    _pool.WaitFor(*job, start + (exact ? kCapturePatience : backdrop ? kBackdropPatience : kFramePatience));
+  }
   _awaited.clear();
 
   _loading = false;
@@ -109,6 +124,13 @@ TextureCache::Painting& TextureCache::Order(const Picture& picture, int level, b
   }
   return EntryFor(picture).paintings.emplace_back(
       Painting{level, grey, bytes, _frame, std::move(job), nullptr});
+}
+
+void TextureCache::Anticipate(const NearbyPicture& nearby) {
+  const int level = LevelFor(*nearby.picture, nearby.scale);
+  Painting* painting = Nearest(EntryFor(*nearby.picture), level, false, false);
+  if (!painting) painting = &Order(*nearby.picture, level, false, false);
+  painting->lastUsed = _frame;
 }
 
 void TextureCache::OrderFor(const DrawBatch& batch, bool exact) {

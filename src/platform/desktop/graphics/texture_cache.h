@@ -23,7 +23,7 @@ class TextureCache {
   // `accelerated` renderers smooth textures and take premultiplied pixels; SDL's software one does neither.
   TextureCache(SDL_Renderer* renderer, bool accelerated);
 
-  void SetBudget(std::size_t bytes) { _budget = bytes; }
+  void SetScreenSize(Vec2 pixels);
   // Does nothing once most of the budget is taken.
   void Preload(const Picture& picture, float scale);
   // The texture of each batch: null for plain colour and for a picture that is not ready. With `exact`
@@ -59,6 +59,7 @@ class TextureCache {
   static Painting* Nearest(Entry& entry, int level, bool grey, bool readyOnly);
   bool KeepsMissing(Entry& entry, int level) const;
   Painting& Order(const Picture& picture, int level, bool grey, bool now);
+  void Anticipate(const NearbyPicture& nearby);
   void OrderFor(const DrawBatch& batch, bool exact);
   SDL_Texture* TextureFor(const DrawBatch& batch);
   void Upload(Painting& painting);
@@ -67,6 +68,7 @@ class TextureCache {
   SDL_Renderer* _renderer;
   bool _accelerated;
   float _largestSide = 4096;
+  float _screenArea = 0;
   std::size_t _budget = 0;
   std::size_t _bytes = 0;
   long _frame = 0;

@@ -1,0 +1,162 @@
+#include "platform/display.h"
+
+#include <gmock/gmock.h>
+
+#include <atomic>
+#include <fstream>
+#include <semaphore>
+#include <sstream>
+
+#include "platform/desktop/desktop_display.h"
+#include "platform/draw_list.h"
+#include "platform/text_style.h"
+#include "support/temp_folder.h"
+
+namespace bw {
+namespace {
+
+// A white square that counts how often it is painted, and can be held up.
+struct CountedPicture : Picture {
+  explicit CountedPicture(float side) { size = {side, side}; }
+
+  Bitmap Paint(int width, int height) const override {
+    gate.acquire();
+    gate.release();
+    ++paintings;
+    return {width, height, std::vector<uint32_t>(static_cast<size_t>(width) * height, 0xffffffff)};
+  }
+
+  mutable std::atomic<int> paintings = 0;
+  mutable std::binary_semaphore gate{1};
+};
+
+std::string Svg(const std::string& content, const std::string& attributes = "") {
+  return "<svg xmlns='http://www.w3.org/2000/svg' width='40' height='20' " + attributes + ">" + content + "</svg>";
+}
+
+class DisplayTest : public testing::Test {
+ protected:
+  static constexpr float SIDE = 64;
+
+  // Covers the display with the picture.
+  static void Cover(DrawList& frame, DrawBatch batch, Color color = {}) {
+    const int first = static_cast<int>(frame.vertices.size());
+    for (const Vec2 uv : {Vec2{0, 0}, Vec2{1, 0}, Vec2{1, 1}, Vec2{0, 1}}) frame.vertices.push_back({uv * SIDE, uv, color});
+    if (batch.clip.Size() == Vec2()) batch.clip = {{}, {SIDE, SIDE}};
+    batch.firstIndex = static_cast<int>(frame.indices.size());
+    batch.indexCount = 6;
+    for (const int corner : {0, 1, 2, 0, 2, 3}) frame.indices.push_back(first + corner);
+    frame.batches.push_back(batch);
+  }
+
+  static DrawList Showing(const PicturePtr& picture, float scale = 1) {
+    DrawList frame;
+    Cover(frame, {.picture = picture.get(), .scale = scale});
+    return frame;
+  }
+
+  static void ExpectPixel(const Bitmap& bitmap, int x, int y, uint32_t rgb) {
+    for (const int shift : {16, 8, 0}) {
+      EXPECT_NEAR(bitmap.pixels[y * bitmap.width + x] >> shift & 255, rgb >> shift & 255, 3) << x << ", " << y;
+    }
+  }
+
+  std::string Write(const std::string& name, const std::string& content) const {
+    std::ofstream(folder.File(name)) << content;
+    return folder.File(name);
+  }
+
+  TempFolder folder;
+  std::unique_ptr<Display> display = MakeOffscreenDisplay(SIDE, SIDE);
+};
+
+TEST_F(DisplayTest, BlendsAddsAndClips) {
+  const PicturePtr halfRed = display->DecodePicture(Svg("<rect width='40' height='20' fill='red' opacity='.5'/>"));
+  DrawList frame{.background = {0, 0, 1, 1}};
+  Cover(frame, {.picture = halfRed.get(), .clip = {{0, 0}, {32, 32}}});
+  Cover(frame, {.picture = halfRed.get(), .blend = Blend::Additive, .clip = {{32, 0}, {64, 32}}}, {1, 1, 1, 0.5f});
+  Cover(frame, {.clip = {{0, 32}, {32, 64}}}, {0, 1, 0, 0.5f});
+
+  const Bitmap shot = display->Capture(frame);
+  ExpectPixel(shot, 16, 16, 0x80007f);
+  ExpectPixel(shot, 48, 16, 0x4000ff);
+  ExpectPixel(shot, 16, 48, 0x00807f);
+  ExpectPixel(shot, 48, 48, 0x0000ff);
+}
+
+TEST_F(DisplayTest, ReadsSlicesAndPivotAndNamesAFaultyFile) {
+  const PicturePtr picture = display->LoadPicture(Write("a.svg", Svg("", "data-slice='1 2 3 4' data-pivot='10 20'")));
+  EXPECT_EQ(picture->size, (Vec2{40, 20}));
+  EXPECT_EQ(picture->slice.bottom, 4);
+  EXPECT_EQ(picture->pivot, (Vec2{-0.25f, -0.5f}));
+  EXPECT_THAT([&] { display->LoadPicture(Write("sizeless.svg", "<svg stroke-width='3'/>")); },
+              testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("sizeless.svg")));
+}
+
+TEST_F(DisplayTest, DownloadsAreDecodedButCannotReachFilesOrExhaustMemory) {
+  const std::string path = folder.File("red.png");
+  display->Screenshot({.background = {1, 0, 0, 1}}, path);
+  std::ostringstream bytes;
+  bytes << std::ifstream(path, std::ios::binary).rdbuf();
+  const std::string png = bytes.str();
+  ExpectPixel(display->Capture(Showing(display->DecodePicture(png))), 32, 32, 0xff0000);
+
+  const std::string prying = Svg("<image width='40' height='20' href='file://" + path + "'/>");
+  ExpectPixel(display->Capture(Showing(display->DecodePicture(prying))), 32, 32, 0x000000);
+
+  const std::string hugeJpeg("\xff\xd8\xff\xc0\x00\x11\x08\xff\x00\xff\x00", 11);
+  for (const std::string& bad : {std::string(), std::string("<html>404</html>"), png.substr(0, 50), hugeJpeg}) {
+    EXPECT_EQ(display->DecodePicture(bad), nullptr);
+  }
+}
+
+TEST_F(DisplayTest, AFrameDoesNotWaitForASlowPictureButACaptureDoes) {
+  const auto picture = std::make_shared<CountedPicture>(20);
+  picture->gate.acquire();
+  display->Present(Showing(picture));
+  EXPECT_TRUE(display->IsLoading());
+  picture->gate.release();
+  ExpectPixel(display->Capture(Showing(picture)), 32, 32, 0xffffff);
+  EXPECT_FALSE(display->IsLoading());
+}
+
+TEST_F(DisplayTest, APopInPaintsOnce) {
+  const auto picture = std::make_shared<CountedPicture>(20);
+  for (int frame = 1; frame <= 22; ++frame) display->Present(Showing(picture, static_cast<float>(frame) / 20));
+  display->Capture(Showing(picture));
+  EXPECT_EQ(picture->paintings, 1);
+}
+
+TEST_F(DisplayTest, ForgetsTheLongestUnusedPicturesWhenMemoryRunsShort) {
+  std::vector<std::shared_ptr<CountedPicture>> pictures;
+  for (int i = 0; i < 16; ++i) {
+    pictures.push_back(std::make_shared<CountedPicture>(1024));
+    DrawList frame = Showing(pictures.back());
+    Cover(frame, {.picture = pictures[0].get()});
+    display->Capture(frame);
+  }
+  for (const int i : {0, 1, 15}) display->Capture(Showing(pictures[i]));
+  EXPECT_EQ(pictures[0]->paintings, 1);
+  EXPECT_EQ(pictures[1]->paintings, 2);
+  EXPECT_EQ(pictures[15]->paintings, 1);
+}
+
+TEST_F(DisplayTest, TextWrapsAndShrinksIntoItsBoxInEveryScript) {
+  const Vec2 box{300, 130};
+  for (const std::string text : {"Collect all the ripe tomatoes before the moves run out", "Соберите все спелые помидоры до конца ходов",
+                                 "手数がなくなる前に熟したトマトを集めましょう", "이동 횟수가 끝나기 전에 토마토를 모으세요",
+                                 "اجمع كل الطماطم الناضجة قبل أن تنفد الحركات"}) {
+    const TypesetText set = display->Typeset(text, {.outline = 4}, box);
+    EXPECT_GT(set.lines, 1) << text;
+    EXPECT_LE(set.size.x, box.x) << text;
+    EXPECT_LE(set.size.y, box.y) << text;
+    EXPECT_GT(set.fontSize, 20) << text;
+    EXPECT_EQ(set.rightToLeft, text.starts_with("ا"));
+  }
+  EXPECT_EQ(display->Typeset("Unbreakablelongword", {}, box).lines, 1);
+  EXPECT_EQ(display->Typeset(" ", {}, box).picture, nullptr);
+  EXPECT_NE(display->Typeset("bad \xff bytes", {}, box).picture, nullptr);
+}
+
+}  // namespace
+}  // namespace bw

@@ -1,0 +1,55 @@
+#include "contact_sheet.h"
+
+#include <algorithm>
+
+#include "base/text.h"
+#include "engine/scene/scene.h"
+#include "engine/services.h"
+#include "engine/widgets/image.h"
+#include "engine/widgets/text.h"
+#include "harness/simulation.h"
+
+namespace bw {
+namespace {
+
+constexpr float kTitleHeight = 130;
+constexpr float kLabelHeight = 44;
+constexpr float kMargin = 8;
+
+}  // namespace
+
+void ContactSheet::Add(std::string label, PicturePtr picture) {
+  _cells.push_back({std::move(label), std::move(picture)});
+}
+
+int ContactSheet::Columns() const {
+  const auto isLarge = [](const Cell& cell) { return cell.picture->size.y >= 1000; };
+  if (std::ranges::count_if(_cells, isLarge) * 3 > std::ssize(_cells)) return 3;
+  return _cells.size() <= 28 ? 4 : _cells.size() <= 54 ? 6 : 8;
+}
+
+void ContactSheet::Write(Simulation& simulation, const std::filesystem::path& folder) const {
+  const int columns = Columns();
+  const float width = Scene::VIEW_SIZE.x / static_cast<float>(columns);
+  const Vec2 pitch{width, width * 0.8f + kLabelHeight};
+  const auto perPage = static_cast<std::size_t>(columns * static_cast<int>((Scene::VIEW_SIZE.y - kTitleHeight) / pitch.y));
+
+  for (std::size_t first = 0; first < _cells.size(); first += perPage) {
+    const std::string name = first == 0 ? _name : Format("{0}_{1}", _name, first / perPage + 1);
+    Node& page = Instantiate("gallery/page", GetScene().Stage());
+    page.Find("Title")->RequireComponent<Text>().SetText(name);
+    for (std::size_t i = 0; i < perPage && first + i < _cells.size(); ++i) {
+      const std::size_t row = i / columns;
+      Node& cell = Instantiate("gallery/cell", page);
+      cell.size = pitch - Vec2{kMargin, kMargin};
+      cell.position = pitch * Vec2{static_cast<float>(i % columns) + 0.5f, -static_cast<float>(row) - 0.5f} - Vec2{0, kTitleHeight};
+      cell.Find("Picture")->RequireComponent<Image>().SetPicture(_cells[first + i].picture);
+      cell.Find("Label")->RequireComponent<Text>().SetText(_cells[first + i].label);
+    }
+    simulation.Shot(folder / (name + ".png"));
+    page.Destroy();
+    simulation.Step();
+  }
+}
+
+}  // namespace bw
