@@ -62,8 +62,8 @@ class DisplayTest : public testing::Test {
   }
 
   std::string Write(const std::string& name, const std::string& content) const {
-    std::ofstream(folder.File(name)) << content;
-    return folder.File(name);
+    std::ofstream(folder.Path(name)) << content;
+    return folder.Path(name);
   }
 
   TempFolder folder;
@@ -94,7 +94,7 @@ TEST_F(DisplayTest, ReadsSlicesAndPivotAndNamesAFaultyFile) {
 }
 
 TEST_F(DisplayTest, DownloadsAreDecodedButCannotReachFilesOrExhaustMemory) {
-  const std::string path = folder.File("red.png");
+  const std::string path = folder.Path("red.png");
   display->Screenshot({.background = {1, 0, 0, 1}}, path);
   std::ostringstream bytes;
   bytes << std::ifstream(path, std::ios::binary).rdbuf();

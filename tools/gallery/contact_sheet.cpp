@@ -12,9 +12,9 @@
 namespace bw {
 namespace {
 
-constexpr float kTitleHeight = 130;
-constexpr float kLabelHeight = 44;
-constexpr float kMargin = 8;
+constexpr float TITLE_HEIGHT = 130;
+constexpr float LABEL_HEIGHT = 44;
+constexpr float MARGIN = 8;
 
 }  // namespace
 
@@ -31,8 +31,8 @@ int ContactSheet::Columns() const {
 void ContactSheet::Write(Simulation& simulation, const std::filesystem::path& folder) const {
   const int columns = Columns();
   const float width = Scene::VIEW_SIZE.x / static_cast<float>(columns);
-  const Vec2 pitch{width, width * 0.8f + kLabelHeight};
-  const auto perPage = static_cast<std::size_t>(columns * static_cast<int>((Scene::VIEW_SIZE.y - kTitleHeight) / pitch.y));
+  const Vec2 pitch{width, width * 0.8f + LABEL_HEIGHT};
+  const auto perPage = static_cast<std::size_t>(columns * static_cast<int>((Scene::VIEW_SIZE.y - TITLE_HEIGHT) / pitch.y));
 
   for (std::size_t first = 0; first < _cells.size(); first += perPage) {
     const std::string name = first == 0 ? _name : Format("{0}_{1}", _name, first / perPage + 1);
@@ -41,8 +41,8 @@ void ContactSheet::Write(Simulation& simulation, const std::filesystem::path& fo
     for (std::size_t i = 0; i < perPage && first + i < _cells.size(); ++i) {
       const std::size_t row = i / columns;
       Node& cell = Instantiate("gallery/cell", page);
-      cell.size = pitch - Vec2{kMargin, kMargin};
-      cell.position = pitch * Vec2{static_cast<float>(i % columns) + 0.5f, -static_cast<float>(row) - 0.5f} - Vec2{0, kTitleHeight};
+      cell.size = pitch - Vec2{MARGIN, MARGIN};
+      cell.position = pitch * Vec2{static_cast<float>(i % columns) + 0.5f, -static_cast<float>(row) - 0.5f} - Vec2{0, TITLE_HEIGHT};
       cell.Find("Picture")->RequireComponent<Image>().SetPicture(_cells[first + i].picture);
       cell.Find("Label")->RequireComponent<Text>().SetText(_cells[first + i].label);
     }

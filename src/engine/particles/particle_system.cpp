@@ -13,9 +13,9 @@
 namespace bw {
 namespace {
 
-constexpr std::size_t kMostParticles = 2000;
+constexpr std::size_t MOST_PARTICLES = 2000;
 // A system that is never drawn still has to forget, but need not look at every emission.
-constexpr std::size_t kEmissionsBetweenSweeps = 64;
+constexpr std::size_t EMISSIONS_BETWEEN_SWEEPS = 64;
 
 float Middle(Vec2 range) {
   return (range.x + range.y) / 2;
@@ -82,12 +82,12 @@ float ParticleSystem::StartSpeed() const {
 }
 
 void ParticleSystem::Emit(const Particle& particle) {
-  if (_flights.size() % kEmissionsBetweenSweeps == 0) ForgetEnded(Time::SinceStart());
+  if (_flights.size() % EMISSIONS_BETWEEN_SWEEPS == 0) ForgetEnded(Time::SinceStart());
   Launch(particle, Time::SinceStart());
 }
 
 void ParticleSystem::Emit(int count, Vec2 position, Color tint) {
-  if (_bursts.size() % kEmissionsBetweenSweeps == 0) ForgetEnded(Time::SinceStart());
+  if (_bursts.size() % EMISSIONS_BETWEEN_SWEEPS == 0) ForgetEnded(Time::SinceStart());
   _bursts.push_back({count, position, tint, Time::SinceStart()});
 }
 
@@ -102,7 +102,7 @@ void ParticleSystem::Stop() {
 }
 
 void ParticleSystem::Launch(const Particle& particle, double born) {
-  if (_flights.size() >= kMostParticles) return;
+  if (_flights.size() >= MOST_PARTICLES) return;
   const PicturePtr& picture = _pictures.at(_random.Range(0, static_cast<int>(_pictures.size())));
   _flights.push_back({particle, born, Pick(_spin), picture.get()});
 }

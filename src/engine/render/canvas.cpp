@@ -9,7 +9,7 @@
 namespace bw {
 namespace {
 
-constexpr float kFaintestAlpha = 0.002f;
+constexpr float FAINTEST_ALPHA = 0.002f;
 
 void Include(Rect& bounds, Vec2 point) {
   bounds.min = {std::min(bounds.min.x, point.x), std::min(bounds.min.y, point.y)};
@@ -48,7 +48,7 @@ Canvas Canvas::ForChild(const Placement& child, const Affine& transform, Vec2 si
 }
 
 bool Canvas::IsHidden() const {
-  return _tint.a < kFaintestAlpha || _toPixels.xAxis == Vec2() || _toPixels.yAxis == Vec2() ||
+  return _tint.a < FAINTEST_ALPHA || _toPixels.xAxis == Vec2() || _toPixels.yAxis == Vec2() ||
          !HasArea(_clip);
 }
 
@@ -110,7 +110,7 @@ Rect Canvas::PixelBounds(const Rect& rect) const {
 
 int Canvas::AddVertices(const Brush& brush, std::span<const CanvasVertex> vertices) {
   const Color color = brush.color * _tint;
-  if (vertices.size() < 3 || color.a < kFaintestAlpha) return -1;
+  if (vertices.size() < 3 || color.a < FAINTEST_ALPHA) return -1;
   const std::size_t first = _frame->vertices.size();
   const Vec2 corner = _toPixels.Apply(vertices.front().position);
   Rect bounds{corner, corner};

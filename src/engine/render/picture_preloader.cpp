@@ -11,7 +11,7 @@
 namespace bw {
 namespace {
 
-constexpr std::size_t kPicturesPerStep = 24;
+constexpr std::size_t PICTURES_PER_STEP = 24;
 
 }  // namespace
 
@@ -26,7 +26,7 @@ PicturePreloader::PicturePreloader(Resources& resources, Display& display) : _re
 void PicturePreloader::Step() {
   const Vec2 pixels = _display.PixelSize();
   const float viewPixels = std::min(pixels.x, pixels.y * Scene::VIEW_SIZE.x / Scene::VIEW_SIZE.y);
-  for (const std::size_t end = std::min(_next + kPicturesPerStep, _items.size()); _next < end; ++_next) {
+  for (const std::size_t end = std::min(_next + PICTURES_PER_STEP, _items.size()); _next < end; ++_next) {
     const Item& item = _items[_next];
     Log::Guard([&] { _display.Preload(_resources.FindPicture(item.name), viewPixels / item.cameraWidth); });
   }

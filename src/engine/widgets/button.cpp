@@ -8,10 +8,10 @@
 namespace bw {
 namespace {
 
-constexpr float kPressSeconds = 0.06f;
-constexpr float kReleaseSeconds = 0.45f;
-constexpr float kPressedShade = 0.1f;
-constexpr Color kDimmed{0.68f, 0.68f, 0.68f, 1};
+constexpr float PRESS_SECONDS = 0.06f;
+constexpr float RELEASE_SECONDS = 0.45f;
+constexpr float PRESSED_SHADE = 0.1f;
+constexpr Color DIMMED{0.68f, 0.68f, 0.68f, 1};
 
 struct ButtonEvents {
   Event<> audibleClick;
@@ -59,17 +59,17 @@ void Button::SetPressed(bool pressed) {
 // From 0 at rest to 1 held down; a little below 0 while it springs back.
 float Button::Depth() const {
   const auto elapsed = static_cast<float>(Time::UnscaledSinceStart() - _changeTime);
-  if (_isPressed) return Ease(Easing::OutQuad, Clamp01(elapsed / kPressSeconds));
-  return elapsed < kReleaseSeconds ? 1 - Ease(Easing::OutElastic, elapsed / kReleaseSeconds) : 0;
+  if (_isPressed) return Ease(Easing::OutQuad, Clamp01(elapsed / PRESS_SECONDS));
+  return elapsed < RELEASE_SECONDS ? 1 - Ease(Easing::OutElastic, elapsed / RELEASE_SECONDS) : 0;
 }
 
 void Button::Restyle(Canvas& canvas) {
-  if (!_interactable && _disabledLook == DisabledLook::Dim) canvas.Tint(kDimmed);
+  if (!_interactable && _disabledLook == DisabledLook::Dim) canvas.Tint(DIMMED);
   if (!_interactable && _disabledLook == DisabledLook::Grey) canvas.TurnGrey();
   const float depth = Depth();
   if (depth == 0 || _dip == 0) return;
   canvas.Scale(1 - _dip * depth);
-  const float light = 1 - kPressedShade * Clamp01(depth);
+  const float light = 1 - PRESSED_SHADE * Clamp01(depth);
   canvas.Tint({light, light, light, 1});
 }
 

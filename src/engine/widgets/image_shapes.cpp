@@ -11,8 +11,8 @@ namespace bw {
 namespace {
 
 // A multiple of eight, so that a sector's rim passes through the corners of its patch.
-constexpr int kRimSteps = 48;
-constexpr float kShineSlant = 0.3f;
+constexpr int RIM_STEPS = 48;
+constexpr float SHINE_SLANT = 0.3f;
 
 // Where a sliced picture is cut along one axis, on the canvas and in the picture.
 struct Cuts {
@@ -90,8 +90,8 @@ void DrawTiled(Canvas& canvas, const Brush& brush, const Rect& rect) {
 void DrawSector(Canvas& canvas, const Brush& brush, const Patch& patch, float turn, bool round) {
   constexpr Vec2 middle{0.5f, 0.5f};
   std::vector<CanvasVertex> fan{patch.At(middle)};
-  for (int step = 0; step <= std::ceil(turn * kRimSteps); ++step) {
-    const Vec2 way = Vec2{0, 1}.Rotated(-360 * std::min(static_cast<float>(step) / kRimSteps, turn));
+  for (int step = 0; step <= std::ceil(turn * RIM_STEPS); ++step) {
+    const Vec2 way = Vec2{0, 1}.Rotated(-360 * std::min(static_cast<float>(step) / RIM_STEPS, turn));
     const float reach = round ? 0.5f : 0.5f / std::max(std::abs(way.x), std::abs(way.y));
     fan.push_back(patch.At(middle + way * reach));
   }
@@ -100,10 +100,10 @@ void DrawSector(Canvas& canvas, const Brush& brush, const Patch& patch, float tu
 
 void DrawShine(Canvas& canvas, Brush brush, const Patch& patch, float position, float halfWidth) {
   brush.additive = true;
-  const float middle = Lerp(-halfWidth - kShineSlant, 1 + halfWidth, position);
+  const float middle = Lerp(-halfWidth - SHINE_SLANT, 1 + halfWidth, position);
   for (const float edge : {middle - halfWidth, middle + halfWidth}) {
-    std::vector<CanvasVertex> half{patch.At({middle, 0}), patch.At({middle + kShineSlant, 1}),
-                                   patch.At({edge + kShineSlant, 1}), patch.At({edge, 0})};
+    std::vector<CanvasVertex> half{patch.At({middle, 0}), patch.At({middle + SHINE_SLANT, 1}),
+                                   patch.At({edge + SHINE_SLANT, 1}), patch.At({edge, 0})};
     half[2].color.a = half[3].color.a = 0;
     canvas.DrawFan(brush, ClipAtX(ClipAtX(half, patch.rect.min.x, 1), patch.rect.max.x, -1));
   }

@@ -12,17 +12,17 @@ namespace bw {
 namespace {
 
 // Rates are per second, lengths in the view's units.
-constexpr float kFriction = 2.5f;
-constexpr float kFrictionPastTheEnd = 30;
-constexpr float kSpringRate = 12;
-constexpr float kVelocityFollowRate = 25;
-constexpr float kWheelRate = 14;
-constexpr float kSlowestSpeed = 15;
-constexpr float kFastestSpeed = 12000;
-constexpr float kWheelStep = 260;
+constexpr float FRICTION = 2.5f;
+constexpr float FRICTION_PAST_THE_END = 30;
+constexpr float SPRING_RATE = 12;
+constexpr float VELOCITY_FOLLOW_RATE = 25;
+constexpr float WHEEL_RATE = 14;
+constexpr float SLOWEST_SPEED = 15;
+constexpr float FASTEST_SPEED = 12000;
+constexpr float WHEEL_STEP = 260;
 // How far past its end the content follows the pointer at half speed.
-constexpr float kStretch = 60;
-constexpr float kCloseEnough = 0.5f;
+constexpr float STRETCH = 60;
+constexpr float CLOSE_ENOUGH = 0.5f;
 
 // The share of a distance that is covered in that time, when it shrinks at that rate.
 float Approach(float rate, float seconds) {
@@ -123,7 +123,7 @@ void ScrollView::OnDrag(const PointerEvent& event) {
   const float beyond = unrestricted ? 0 : target - std::clamp(target, 0.0f, Range());
   if (beyond * distance <= 0) return Move(distance);
   const float resisted = std::abs(beyond) < std::abs(distance) ? beyond : distance;
-  Move(distance - resisted + resisted * kStretch / (kStretch + std::abs(beyond)));
+  Move(distance - resisted + resisted * STRETCH / (STRETCH + std::abs(beyond)));
 }
 
 void ScrollView::OnDragEnd(const PointerEvent&) {
@@ -132,7 +132,7 @@ void ScrollView::OnDragEnd(const PointerEvent&) {
 
 void ScrollView::OnWheel(float notches) {
   _velocity = 0;
-  _wheelDistance -= notches * kWheelStep;
+  _wheelDistance -= notches * WHEEL_STEP;
 }
 
 void ScrollView::OnUpdate() {
@@ -141,27 +141,27 @@ void ScrollView::OnUpdate() {
   if (seconds <= 0) return;
   if (!_isDragging) return Coast(seconds);
   const float speed =
-      std::clamp(std::exchange(_draggedThisFrame, 0) / seconds, -kFastestSpeed, kFastestSpeed);
-  _velocity = Lerp(_velocity, speed, Approach(kVelocityFollowRate, seconds));
+      std::clamp(std::exchange(_draggedThisFrame, 0) / seconds, -FASTEST_SPEED, FASTEST_SPEED);
+  _velocity = Lerp(_velocity, speed, Approach(VELOCITY_FOLLOW_RATE, seconds));
 }
 
 void ScrollView::Coast(float seconds) {
   const auto portion = [seconds](float distance, float rate) {
-    return std::abs(distance) < kCloseEnough ? distance : distance * Approach(rate, seconds);
+    return std::abs(distance) < CLOSE_ENOUGH ? distance : distance * Approach(rate, seconds);
   };
   const float overshoot = Overshoot();
-  const float friction = overshoot == 0 ? kFriction : kFrictionPastTheEnd;
+  const float friction = overshoot == 0 ? FRICTION : FRICTION_PAST_THE_END;
   const float lost = _velocity * Approach(friction, seconds);
-  _velocity = std::abs(_velocity) < kSlowestSpeed ? 0 : _velocity - lost;
+  _velocity = std::abs(_velocity) < SLOWEST_SPEED ? 0 : _velocity - lost;
 
   if (!unrestricted && _wheelDistance != 0) {
     const float offset = Offset() - overshoot;
     _wheelDistance = std::clamp(offset + _wheelDistance, 0.0f, Range()) - offset;
   }
-  const float wheeled = portion(_wheelDistance, kWheelRate);
+  const float wheeled = portion(_wheelDistance, WHEEL_RATE);
   _wheelDistance -= wheeled;
   // A long content cannot be placed to the last digit, and must not keep trying.
-  const float sprung = std::abs(overshoot) < kCloseEnough / 10 ? 0 : portion(overshoot, kSpringRate);
+  const float sprung = std::abs(overshoot) < CLOSE_ENOUGH / 10 ? 0 : portion(overshoot, SPRING_RATE);
   Move(lost / friction + wheeled - sprung);
 }
 

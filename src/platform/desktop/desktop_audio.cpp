@@ -21,14 +21,14 @@ namespace {
 using namespace std::chrono_literals;
 using Moment = std::chrono::steady_clock::time_point;
 
-constexpr int kSampleRate = 44100;
-constexpr int kBufferSamples = 1024;
-constexpr int kVoices = 32;
-constexpr int kMusicFadeMilliseconds = 300;
+constexpr int SAMPLE_RATE = 44100;
+constexpr int BUFFER_SAMPLES = 1024;
+constexpr int VOICES = 32;
+constexpr int MUSIC_FADE_MILLISECONDS = 300;
 // Ten chips that burst in one frame should sound like one, not ten times as loud.
-constexpr auto kShortestRepeat = 40ms;
+constexpr auto SHORTEST_REPEAT = 40ms;
 // An effect that could not start in time is dropped: late, it would only confuse.
-constexpr auto kLongestDelay = 300ms;
+constexpr auto LONGEST_DELAY = 300ms;
 
 int ToMixerVolume(float volume) {
   return static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME);
@@ -39,14 +39,14 @@ class Mixer {
  public:
   static std::unique_ptr<Mixer> Open() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
-      if (Mix_OpenAudio(kSampleRate, AUDIO_S16SYS, 2, kBufferSamples) == 0) return std::make_unique<Mixer>();
+      if (Mix_OpenAudio(SAMPLE_RATE, AUDIO_S16SYS, 2, BUFFER_SAMPLES) == 0) return std::make_unique<Mixer>();
       SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
     Log::Info("No sound device: playing in silence");
     return nullptr;
   }
 
-  Mixer() { Mix_AllocateChannels(kVoices); }
+  Mixer() { Mix_AllocateChannels(VOICES); }
 
   ~Mixer() {
     _effects.clear();
@@ -59,10 +59,10 @@ class Mixer {
   void Preload(const std::string& path) { Load(path); }
 
   void PlayEffect(const std::string& path, float volume, Moment asked) {
-    if (_paused || std::chrono::steady_clock::now() - asked > kLongestDelay) return;
+    if (_paused || std::chrono::steady_clock::now() - asked > LONGEST_DELAY) return;
     Effect& effect = Load(path);
     const int voice = Mix_GroupAvailable(-1);
-    if (!effect.sound || voice < 0 || asked - effect.lastPlayed < kShortestRepeat) return;
+    if (!effect.sound || voice < 0 || asked - effect.lastPlayed < SHORTEST_REPEAT) return;
     effect.lastPlayed = asked;
     Mix_Volume(voice, ToMixerVolume(volume));
     Mix_PlayChannel(voice, effect.sound.get(), 0);
@@ -74,7 +74,7 @@ class Mixer {
     _music.reset(Mix_LoadMUS(path.c_str()));
     if (!_music) return Log::Error("Cannot play " + path + ": " + Mix_GetError());
     Mix_VolumeMusic(ToMixerVolume(volume));
-    Mix_FadeInMusic(_music.get(), -1, kMusicFadeMilliseconds);
+    Mix_FadeInMusic(_music.get(), -1, MUSIC_FADE_MILLISECONDS);
     if (_paused) Mix_PauseMusic();
   }
 

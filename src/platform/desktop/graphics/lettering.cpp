@@ -4,20 +4,20 @@ namespace bw {
 namespace {
 
 // Clear units around the ink, so that smoothing has an edge to fade into.
-constexpr float kMargin = 4;
+constexpr float MARGIN = 4;
 // About thirty letters: counters and captions, which would flicker if they came a frame late.
-constexpr int kUrgentPathLength = 2500;
+constexpr int URGENT_PATH_LENGTH = 2500;
 
 }  // namespace
 
 Lettering::Lettering(CairoPath path, Rect ink, const TextStyle& style, float thickening)
     : _path(std::move(path)), _style(style), _thickening(thickening) {
-  const float border = kMargin + thickening + style.outline + style.outerOutline;
+  const float border = MARGIN + thickening + style.outline + style.outerOutline;
   _topLeft = {ink.min.x - border, ink.min.y - border};
   name = "text";
   size = {ink.max.x + border - _topLeft.x, ink.max.y + border + style.shadow - _topLeft.y};
   pivot = {-0.5f - _topLeft.x / size.x, 0.5f + _topLeft.y / size.y};
-  urgent = _path->num_data <= kUrgentPathLength;
+  urgent = _path->num_data <= URGENT_PATH_LENGTH;
 }
 
 Bitmap Lettering::Paint(int width, int height) const {

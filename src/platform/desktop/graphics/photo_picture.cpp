@@ -9,7 +9,7 @@ namespace {
 
 using Surface = Owned<SDL_Surface, SDL_FreeSurface>;
 
-constexpr std::uint32_t kLargestSide = 4096;
+constexpr std::uint32_t LARGEST_SIDE = 4096;
 
 class Photo final : public Picture {
  public:
@@ -41,7 +41,7 @@ std::uint32_t BigEndian(std::string_view bytes, std::size_t at, std::size_t leng
 }
 
 bool IsSaneSize(std::uint32_t width, std::uint32_t height) {
-  return width > 0 && height > 0 && width <= kLargestSide && height <= kLargestSide;
+  return width > 0 && height > 0 && width <= LARGEST_SIDE && height <= LARGEST_SIDE;
 }
 
 bool IsSanePng(std::string_view bytes) {

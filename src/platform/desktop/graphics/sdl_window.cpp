@@ -8,8 +8,8 @@
 namespace bw {
 namespace {
 
-constexpr int kTallestWindow = 1600;
-constexpr int kIconSide = 128;
+constexpr int TALLEST_WINDOW = 1600;
+constexpr int ICON_SIDE = 128;
 
 [[noreturn]] void Fail(const std::string& what) {
   throw std::runtime_error(what + ": " + SDL_GetError());
@@ -53,7 +53,7 @@ std::unique_ptr<SdlWindow> SdlWindow::OpenOnDesktop(const std::string& title) {
   }
   SDL_Rect desktop{0, 0, 1280, 1024};
   SDL_GetDisplayUsableBounds(0, &desktop);
-  const int height = std::min(desktop.h * 9 / 10, kTallestWindow);
+  const int height = std::min(desktop.h * 9 / 10, TALLEST_WINDOW);
   window->Create(title, height * 9 / 16, height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI,
                  SDL_RENDERER_PRESENTVSYNC);
   SDL_SetWindowMinimumSize(window->Handle(), 225, 400);
@@ -106,10 +106,10 @@ Vec2 SdlWindow::PixelSize() const {
 }
 
 void SdlWindow::SetIcon(const Picture& icon) {
-  Bitmap bitmap = icon.Paint(kIconSide, kIconSide);
+  Bitmap bitmap = icon.Paint(ICON_SIDE, ICON_SIDE);
   Unpremultiply(bitmap);
   const Owned<SDL_Surface, SDL_FreeSurface> surface(SDL_CreateRGBSurfaceWithFormatFrom(
-      bitmap.pixels.data(), kIconSide, kIconSide, 32, kIconSide * 4, SDL_PIXELFORMAT_ARGB8888));
+      bitmap.pixels.data(), ICON_SIDE, ICON_SIDE, 32, ICON_SIDE * 4, SDL_PIXELFORMAT_ARGB8888));
   SDL_SetWindowIcon(_window.get(), surface.get());
 }
 

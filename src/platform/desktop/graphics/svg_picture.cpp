@@ -17,8 +17,8 @@ namespace {
 
 using SvgHandle = Owned<RsvgHandle, g_object_unref>;
 
-constexpr std::size_t kRootElementLimit = 2048;
-constexpr double kLargestSide = 16384;
+constexpr std::size_t ROOT_ELEMENT_LIMIT = 2048;
+constexpr double LARGEST_SIDE = 16384;
 
 // With no base address librsvg refuses every reference to the outside.
 SvgHandle Parse(std::string_view bytes, GError** error) {
@@ -65,7 +65,7 @@ class SvgBytes final : public Picture {
 std::string ReadRootElement(const std::string& path) {
   std::ifstream file(path, std::ios::binary);
   if (!file) throw std::runtime_error("Cannot read the picture " + path);
-  std::string head(kRootElementLimit, '\0');
+  std::string head(ROOT_ELEMENT_LIMIT, '\0');
   file.read(head.data(), static_cast<std::streamsize>(head.size()));
   const std::size_t start = head.find("<svg");
   if (start == std::string::npos) throw std::runtime_error(path + " is not an SVG picture");
@@ -119,7 +119,7 @@ PicturePtr DecodeSvg(std::string_view bytes) {
   double width = 0;
   double height = 0;
   if (!handle || !rsvg_handle_get_intrinsic_size_in_pixels(handle.get(), &width, &height)) return nullptr;
-  if (!(width >= 1 && height >= 1 && width <= kLargestSide && height <= kLargestSide)) return nullptr;
+  if (!(width >= 1 && height >= 1 && width <= LARGEST_SIDE && height <= LARGEST_SIDE)) return nullptr;
   auto picture = std::make_shared<SvgBytes>(bytes);
   picture->name = "downloaded drawing";
   picture->size = {static_cast<float>(width), static_cast<float>(height)};

@@ -10,22 +10,22 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr float kLevelsPerDoubling = 4;
-constexpr int kLevelTolerance = 1;
-constexpr long kMissesBeforeRepainting = 8;
-constexpr float kOversampling = 1.5f;
+constexpr float LEVELS_PER_DOUBLING = 4;
+constexpr int LEVEL_TOLERANCE = 1;
+constexpr long MISSES_BEFORE_REPAINTING = 8;
+constexpr float OVERSAMPLING = 1.5f;
 // Above this many pixels a picture is scenery, and not worth the memory of oversampling.
-constexpr float kSmallArea = 400 * 400;
+constexpr float SMALL_AREA = 400 * 400;
 // A short wait spares most pictures that nobody preloaded from appearing a frame late.
-constexpr auto kFramePatience = 6ms;
+constexpr auto FRAME_PATIENCE = 6ms;
 // Without its backdrop a new screen would flash black; it is better that the old one stays a moment longer.
-constexpr auto kBackdropPatience = 400ms;
-constexpr float kBackdropShare = 0.9f;
-constexpr auto kCapturePatience = 10min;
-constexpr long kFramesBetweenSweeps = 120;
+constexpr auto BACKDROP_PATIENCE = 400ms;
+constexpr float BACKDROP_SHARE = 0.9f;
+constexpr auto CAPTURE_PATIENCE = 10min;
+constexpr long FRAMES_BETWEEN_SWEEPS = 120;
 // The texture budget, in screenfuls, but never less than a small window needs for its scenery.
-constexpr std::size_t kScreensOfTextures = 16;
-constexpr std::size_t kSmallestBudget = std::size_t{56} << 20;
+constexpr std::size_t SCREENS_OF_TEXTURES = 16;
+constexpr std::size_t SMALLEST_BUDGET = std::size_t{56} << 20;
 
 }  // namespace
 
@@ -39,14 +39,14 @@ TextureCache::TextureCache(SDL_Renderer* renderer, bool accelerated)
 
 void TextureCache::SetScreenSize(Vec2 pixels) {
   _screenArea = pixels.x * pixels.y;
-  _budget = std::max(kSmallestBudget, static_cast<std::size_t>(_screenArea) * 4 * kScreensOfTextures);
+  _budget = std::max(SMALLEST_BUDGET, static_cast<std::size_t>(_screenArea) * 4 * SCREENS_OF_TEXTURES);
 }
 
 void TextureCache::Preload(const Picture& picture, float scale) {
   if (_bytes > _budget / 4 * 3) return;
   const int level = LevelFor(picture, scale);
   const Painting* nearest = Nearest(EntryFor(picture), level, false, false);
-  if (!nearest || std::abs(nearest->level - level) > kLevelTolerance) Order(picture, level, false, false);
+  if (!nearest || std::abs(nearest->level - level) > LEVEL_TOLERANCE) Order(picture, level, false, false);
 }
 
 const std::vector<SDL_Texture*>& TextureCache::Prepare(const DrawList& frame, bool exact) {
@@ -57,8 +57,8 @@ const std::vector<SDL_Texture*>& TextureCache::Prepare(const DrawList& frame, bo
   if (!exact) std::ranges::for_each(frame.nearby, [this](const NearbyPicture& nearby) { Anticipate(nearby); });
   const auto start = std::chrono::steady_clock::now();
   for (const auto& job : _awaited) {
-    const bool backdrop = static_cast<float>(job->width * job->height) > _screenArea * kBackdropShare;
-    _pool.WaitFor(*job, start + (exact ? kCapturePatience : backdrop ? kBackdropPatience : kFramePatience));
+    const bool backdrop = static_cast<float>(job->width * job->height) > _screenArea * BACKDROP_SHARE;
+    _pool.WaitFor(*job, start + (exact ? CAPTURE_PATIENCE : backdrop ? BACKDROP_PATIENCE : FRAME_PATIENCE));
   }
   _awaited.clear();
 
@@ -66,15 +66,15 @@ const std::vector<SDL_Texture*>& TextureCache::Prepare(const DrawList& frame, bo
   _textures.clear();
   for (const DrawBatch& batch : frame.batches)
     _textures.push_back(batch.picture ? TextureFor(batch) : nullptr);
-  if (_bytes > _budget || _frame % kFramesBetweenSweeps == 0) Evict();
+  if (_bytes > _budget || _frame % FRAMES_BETWEEN_SWEEPS == 0) Evict();
   return _textures;
 }
 
 int TextureCache::LevelFor(const Picture& picture, float scale) const {
-  if (_accelerated && picture.size.x * picture.size.y * scale * scale < kSmallArea) scale *= kOversampling;
+  if (_accelerated && picture.size.x * picture.size.y * scale * scale < SMALL_AREA) scale *= OVERSAMPLING;
   const float longest = std::max(picture.size.x, picture.size.y);
-  const float wanted = std::ceil(std::log2(std::max(scale, 4 / longest)) * kLevelsPerDoubling);
-  const float largest = std::floor(std::log2(_largestSide / longest) * kLevelsPerDoubling);
+  const float wanted = std::ceil(std::log2(std::max(scale, 4 / longest)) * LEVELS_PER_DOUBLING);
+  const float largest = std::floor(std::log2(_largestSide / longest) * LEVELS_PER_DOUBLING);
   return static_cast<int>(std::fmin(wanted, largest));
 }
 
@@ -104,11 +104,11 @@ bool TextureCache::KeepsMissing(Entry& entry, int level) const {
     return false;
   }
   miss->lastFrame = _frame;
-  return _frame - miss->firstFrame >= kMissesBeforeRepainting;
+  return _frame - miss->firstFrame >= MISSES_BEFORE_REPAINTING;
 }
 
 TextureCache::Painting& TextureCache::Order(const Picture& picture, int level, bool grey, bool now) {
-  const float scale = std::exp2(static_cast<float>(level) / kLevelsPerDoubling);
+  const float scale = std::exp2(static_cast<float>(level) / LEVELS_PER_DOUBLING);
   auto job = std::make_shared<PaintJob>();
   job->picture = picture.shared_from_this();
   job->width = std::max(1, static_cast<int>(std::lround(picture.size.x * scale)));
@@ -144,7 +144,7 @@ void TextureCache::OrderFor(const DrawBatch& batch, bool exact) {
   } else if (first) {
     painting = &Order(picture, LevelFor(picture, std::max(batch.scale, batch.restScale)), batch.grey,
                       picture.urgent);
-  } else if (std::abs(painting->level - level) > kLevelTolerance && KeepsMissing(entry, level)) {
+  } else if (std::abs(painting->level - level) > LEVEL_TOLERANCE && KeepsMissing(entry, level)) {
     painting = &Order(picture, level, batch.grey, false);
   }
   painting->lastUsed = _frame;

@@ -12,9 +12,9 @@ namespace {
 
 // Every text is laid out at this one size and then scaled, so each font is loaded once and lines
 // break in the same places on every screen.
-constexpr float kEm = 100;
-constexpr std::size_t kRememberedTexts = 256;
-constexpr int kFittingSteps = 6;
+constexpr float EM = 100;
+constexpr std::size_t REMEMBERED_TEXTS = 256;
+constexpr int FITTING_STEPS = 6;
 
 // Lengths are shares of the letter size.
 struct Face {
@@ -25,11 +25,11 @@ struct Face {
   float thickening;
 };
 
-constexpr Face kDisplayFace{"Comfortaa,Lemonada,MotoyaLMaru,NanumSquareRound,PT Sans Bold", 1.2f, 0.36f,
+constexpr Face DISPLAY_FACE{"Comfortaa,Lemonada,MotoyaLMaru,NanumSquareRound,PT Sans Bold", 1.2f, 0.36f,
                             0.018f};
-constexpr Face kPlainFace{"PT Sans,Lemonada,MotoyaLMaru,NanumSquareRound,Comfortaa Bold", 1.2f, 0.33f, 0};
+constexpr Face PLAIN_FACE{"PT Sans,Lemonada,MotoyaLMaru,NanumSquareRound,Comfortaa Bold", 1.2f, 0.33f, 0};
 // Arabic letters reach far above and below the line.
-constexpr float kRightToLeftPitch = 1.45f;
+constexpr float RIGHT_TO_LEFT_PITCH = 1.45f;
 
 bool NeedsFallbackFont(const char* text) {
   for (; *text; text = g_utf8_next_char(text)) {
@@ -45,12 +45,12 @@ class Block {
  public:
   Block(PangoContext* context, const std::string& text, const TextStyle& style, Vec2 box)
       : _layout(pango_layout_new(context)),
-        _face(style.font == Font::Display ? kDisplayFace : kPlainFace),
+        _face(style.font == Font::Display ? DISPLAY_FACE : PLAIN_FACE),
         _style(style),
         _box(box) {
     const Owned<PangoFontDescription, pango_font_description_free> font(
         pango_font_description_from_string(_face.description));
-    pango_font_description_set_absolute_size(font.get(), kEm * PANGO_SCALE);
+    pango_font_description_set_absolute_size(font.get(), EM * PANGO_SCALE);
     pango_layout_set_font_description(_layout.get(), font.get());
     const Owned<gchar, g_free> valid(g_utf8_make_valid(text.data(), static_cast<gssize>(text.size())));
     pango_layout_set_text(_layout.get(), valid.get(), -1);
@@ -70,19 +70,19 @@ class Block {
   int LineCount() const { return pango_layout_get_line_count(_layout.get()); }
   PangoLayoutLine* Line(int index) const { return pango_layout_get_line_readonly(_layout.get(), index); }
   bool IsRightToLeft() const { return Line(0)->resolved_dir == PANGO_DIRECTION_RTL; }
-  float Pitch() const { return (IsRightToLeft() ? kRightToLeftPitch : _face.linePitch) * _style.lineSpacing; }
+  float Pitch() const { return (IsRightToLeft() ? RIGHT_TO_LEFT_PITCH : _face.linePitch) * _style.lineSpacing; }
 
   float LineWidth(int index) const {
     PangoRectangle logical;
     pango_layout_line_get_extents(Line(index), nullptr, &logical);
-    return static_cast<float>(logical.width) / PANGO_SCALE / kEm * _fontSize;
+    return static_cast<float>(logical.width) / PANGO_SCALE / EM * _fontSize;
   }
 
   // Lays the text out at a size and says whether it fits the box.
   bool TrySize(float fontSize) {
     _fontSize = std::max(fontSize, 1.0f);
     if (_style.wrap && _box.x > 0) {
-      pango_layout_set_width(_layout.get(), static_cast<int>(_box.x / _fontSize * kEm * PANGO_SCALE));
+      pango_layout_set_width(_layout.get(), static_cast<int>(_box.x / _fontSize * EM * PANGO_SCALE));
     }
     _size = {0, (static_cast<float>(LineCount() - 1) * Pitch() + 1) * _fontSize};
     for (int line = 0; line < LineCount(); ++line) _size.x = std::max(_size.x, LineWidth(line));
@@ -92,7 +92,7 @@ class Block {
   void Shrink() {
     float fitting = std::min(_style.minSize, _style.size);
     float tooLarge = _style.size;
-    for (int step = 0; step < kFittingSteps; ++step) {
+    for (int step = 0; step < FITTING_STEPS; ++step) {
       const float middle = (fitting + tooLarge) / 2;
       (TrySize(middle) ? fitting : tooLarge) = middle;
     }
@@ -109,7 +109,7 @@ class Block {
     Bitmap scratch = BlankBitmap(1, 1);
     const CairoContext owner = ContextOver(scratch);
     cairo_t* context = owner.get();
-    const float scale = _fontSize / kEm;
+    const float scale = _fontSize / EM;
     for (int line = 0; line < LineCount(); ++line) {
       const float baseline =
           (0.5f + static_cast<float>(line) * Pitch() + _face.baselineBelowMiddle) * _fontSize;
@@ -169,7 +169,7 @@ TypesetText Typesetter::Set(const std::string& text, const TextStyle& style, Vec
   if (const auto found = _recent.find(key); found != _recent.end()) return found->second;
   const auto older = _older.find(key);
   TypesetText set = older != _older.end() ? older->second : Block(_context.get(), text, style, box).Set();
-  if (_recent.size() >= kRememberedTexts) _older = std::exchange(_recent, {});
+  if (_recent.size() >= REMEMBERED_TEXTS) _older = std::exchange(_recent, {});
   _recent.emplace(std::move(key), set);
   return set;
 }
