@@ -5,6 +5,8 @@
 #include <span>
 #include <stdexcept>
 
+#include "platform/desktop/graphics/leak_checks.h"
+
 namespace bw {
 namespace {
 
@@ -87,6 +89,7 @@ SdlWindow::~SdlWindow() {
 
 void SdlWindow::Create(const std::string& title, int width, int height, Uint32 windowFlags,
                        Uint32 rendererFlags) {
+  const ForeignAllocations driver;
   _window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                  windowFlags));
   if (!_window) Fail("Cannot open a window");
@@ -114,11 +117,13 @@ void SdlWindow::SetIcon(const Picture& icon) {
 }
 
 void SdlWindow::Present(const DrawList& frame, Vec2 size) {
+  const ForeignAllocations driver;
   Draw(frame, size, false);
   SDL_RenderPresent(_renderer.get());
 }
 
 Bitmap SdlWindow::Capture(const DrawList& frame, Vec2 size) {
+  const ForeignAllocations driver;
   Bitmap bitmap = BlankBitmap(static_cast<int>(size.x), static_cast<int>(size.y));
   const Texture target(SDL_CreateTexture(_renderer.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
                                          bitmap.width, bitmap.height));

@@ -5,7 +5,15 @@
 #include <algorithm>
 #include <utility>
 
+#include "platform/desktop/graphics/leak_checks.h"
 #include "platform/desktop/graphics/lettering.h"
+
+#ifdef BW_CHECKS_LEAKS
+// Fontconfig links its tables by offsets, which the leak checker cannot follow.
+extern "C" const char* __lsan_default_suppressions() {
+  return "leak:libfontconfig\n";
+}
+#endif
 
 namespace bw {
 namespace {
