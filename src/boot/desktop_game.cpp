@@ -11,6 +11,7 @@
 #include "boot/components/components.h"
 #include "boot/installation.h"
 #include "engine/engine.h"
+#include "engine/render/picture_preloader.h"
 #include "engine/render/renderer.h"
 #include "platform/desktop/data_folder_lock.h"
 #include "platform/desktop/desktop_audio.h"
@@ -35,6 +36,7 @@ void RunFrames(Engine& engine, Display& display) {
   // The screen's refresh paces the loop where there is one; this is the ceiling where there is none.
   const RealSeconds shortestFrame{GetPlatformKind() == PlatformKind::Apple ? 1.0f / 60 : 1.0f / 145};
   Renderer renderer;
+  PicturePreloader preloader(engine.resources, display);
   RealTime::time_point previous = RealTime::now();
   while (!engine.quitRequested) {
     const RealTime::time_point now = RealTime::now();
@@ -43,6 +45,7 @@ void RunFrames(Engine& engine, Display& display) {
     if (!engine.IsPaused()) {
       engine.RunFrame(seconds);
       display.Present(renderer.Build(engine.scene.Stage(), display.PixelSize()));
+      preloader.Step();
     }
     std::this_thread::sleep_for((engine.IsPaused() ? PAUSED_POLL : shortestFrame) - (RealTime::now() - now));
   }

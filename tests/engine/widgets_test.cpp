@@ -27,7 +27,8 @@ class WidgetsTest : public GameTest {
 
   ScrollView& AddList(int rows) {
     auto& list = Add<ScrollView>("kit/scroll_list");
-    for (int i = 0; i < rows; ++i) Instantiate<Button>("kit/button", list.Content()).OnClick.Subscribe(&owner, [this] { ++clicks; });
+    for (int i = 0; i < rows; ++i)
+      Instantiate<Button>("kit/button", list.Content()).OnClick.Subscribe(&owner, [this] { ++clicks; });
     game->Step();
     return list;
   }

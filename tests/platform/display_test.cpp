@@ -9,8 +9,8 @@
 
 #include "platform/desktop/desktop_display.h"
 #include "platform/draw_list.h"
+#include "platform/temp_folder.h"
 #include "platform/text_style.h"
-#include "support/temp_folder.h"
 
 namespace bw {
 namespace {
@@ -31,7 +31,8 @@ struct CountedPicture : Picture {
 };
 
 std::string Svg(const std::string& content, const std::string& attributes = "") {
-  return "<svg xmlns='http://www.w3.org/2000/svg' width='40' height='20' " + attributes + ">" + content + "</svg>";
+  return "<svg xmlns='http://www.w3.org/2000/svg' width='40' height='20' " + attributes + ">" + content +
+         "</svg>";
 }
 
 class DisplayTest : public testing::Test {
@@ -41,7 +42,8 @@ class DisplayTest : public testing::Test {
   // Covers the display with the picture.
   static void Cover(DrawList& frame, DrawBatch batch, Color color = {}) {
     const int first = static_cast<int>(frame.vertices.size());
-    for (const Vec2 uv : {Vec2{0, 0}, Vec2{1, 0}, Vec2{1, 1}, Vec2{0, 1}}) frame.vertices.push_back({uv * SIDE, uv, color});
+    for (const Vec2 uv : {Vec2{0, 0}, Vec2{1, 0}, Vec2{1, 1}, Vec2{0, 1}})
+      frame.vertices.push_back({uv * SIDE, uv, color});
     if (batch.clip.Size() == Vec2()) batch.clip = {{}, {SIDE, SIDE}};
     batch.firstIndex = static_cast<int>(frame.indices.size());
     batch.indexCount = 6;
@@ -57,7 +59,8 @@ class DisplayTest : public testing::Test {
 
   static void ExpectPixel(const Bitmap& bitmap, int x, int y, uint32_t rgb) {
     for (const int shift : {16, 8, 0}) {
-      EXPECT_NEAR(bitmap.pixels[y * bitmap.width + x] >> shift & 255, rgb >> shift & 255, 3) << x << ", " << y;
+      EXPECT_NEAR(bitmap.pixels[y * bitmap.width + x] >> shift & 255, rgb >> shift & 255, 3)
+          << x << ", " << y;
     }
   }
 
@@ -71,10 +74,12 @@ class DisplayTest : public testing::Test {
 };
 
 TEST_F(DisplayTest, BlendsAddsAndClips) {
-  const PicturePtr halfRed = display->DecodePicture(Svg("<rect width='40' height='20' fill='red' opacity='.5'/>"));
+  const PicturePtr halfRed =
+      display->DecodePicture(Svg("<rect width='40' height='20' fill='red' opacity='.5'/>"));
   DrawList frame{.background = {0, 0, 1, 1}};
   Cover(frame, {.picture = halfRed.get(), .clip = {{0, 0}, {32, 32}}});
-  Cover(frame, {.picture = halfRed.get(), .blend = Blend::Additive, .clip = {{32, 0}, {64, 32}}}, {1, 1, 1, 0.5f});
+  Cover(frame, {.picture = halfRed.get(), .blend = Blend::Additive, .clip = {{32, 0}, {64, 32}}},
+        {1, 1, 1, 0.5f});
   Cover(frame, {.clip = {{0, 32}, {32, 64}}}, {0, 1, 0, 0.5f});
 
   const Bitmap shot = display->Capture(frame);
@@ -85,7 +90,8 @@ TEST_F(DisplayTest, BlendsAddsAndClips) {
 }
 
 TEST_F(DisplayTest, ReadsSlicesAndPivotAndNamesAFaultyFile) {
-  const PicturePtr picture = display->LoadPicture(Write("a.svg", Svg("", "data-slice='1 2 3 4' data-pivot='10 20'")));
+  const PicturePtr picture =
+      display->LoadPicture(Write("a.svg", Svg("", "data-slice='1 2 3 4' data-pivot='10 20'")));
   EXPECT_EQ(picture->size, (Vec2{40, 20}));
   EXPECT_EQ(picture->slice.bottom, 4);
   EXPECT_EQ(picture->pivot, (Vec2{-0.25f, -0.5f}));
@@ -105,7 +111,8 @@ TEST_F(DisplayTest, DownloadsAreDecodedButCannotReachFilesOrExhaustMemory) {
   ExpectPixel(display->Capture(Showing(display->DecodePicture(prying))), 32, 32, 0x000000);
 
   const std::string hugeJpeg("\xff\xd8\xff\xc0\x00\x11\x08\xff\x00\xff\x00", 11);
-  for (const std::string& bad : {std::string(), std::string("<html>404</html>"), png.substr(0, 50), hugeJpeg}) {
+  for (const std::string& bad :
+       {std::string(), std::string("<html>404</html>"), png.substr(0, 50), hugeJpeg}) {
     EXPECT_EQ(display->DecodePicture(bad), nullptr);
   }
 }
@@ -122,7 +129,8 @@ TEST_F(DisplayTest, AFrameDoesNotWaitForASlowPictureButACaptureDoes) {
 
 TEST_F(DisplayTest, APopInPaintsOnce) {
   const auto picture = std::make_shared<CountedPicture>(20);
-  for (int frame = 1; frame <= 22; ++frame) display->Present(Showing(picture, static_cast<float>(frame) / 20));
+  for (int frame = 1; frame <= 22; ++frame)
+    display->Present(Showing(picture, static_cast<float>(frame) / 20));
   display->Capture(Showing(picture));
   EXPECT_EQ(picture->paintings, 1);
 }
@@ -143,9 +151,10 @@ TEST_F(DisplayTest, ForgetsTheLongestUnusedPicturesWhenMemoryRunsShort) {
 
 TEST_F(DisplayTest, TextWrapsAndShrinksIntoItsBoxInEveryScript) {
   const Vec2 box{300, 130};
-  for (const std::string text : {"Collect all the ripe tomatoes before the moves run out", "Соберите все спелые помидоры до конца ходов",
-                                 "手数がなくなる前に熟したトマトを集めましょう", "이동 횟수가 끝나기 전에 토마토를 모으세요",
-                                 "اجمع كل الطماطم الناضجة قبل أن تنفد الحركات"}) {
+  for (const std::string text :
+       {"Collect all the ripe tomatoes before the moves run out",
+        "Соберите все спелые помидоры до конца ходов", "手数がなくなる前に熟したトマトを集めましょう",
+        "이동 횟수가 끝나기 전에 토마토를 모으세요", "اجمع كل الطماطم الناضجة قبل أن تنفد الحركات"}) {
     const TypesetText set = display->Typeset(text, {.outline = 4}, box);
     EXPECT_GT(set.lines, 1) << text;
     EXPECT_LE(set.size.x, box.x) << text;

@@ -1,4 +1,4 @@
-#include "contact_sheet.h"
+#include "gallery/contact_sheet.h"
 
 #include <algorithm>
 
@@ -32,7 +32,8 @@ void ContactSheet::Write(Simulation& simulation, const std::filesystem::path& fo
   const int columns = Columns();
   const float width = Scene::VIEW_SIZE.x / static_cast<float>(columns);
   const Vec2 pitch{width, width * 0.8f + LABEL_HEIGHT};
-  const auto perPage = static_cast<std::size_t>(columns * static_cast<int>((Scene::VIEW_SIZE.y - TITLE_HEIGHT) / pitch.y));
+  const auto perPage =
+      static_cast<std::size_t>(columns * static_cast<int>((Scene::VIEW_SIZE.y - TITLE_HEIGHT) / pitch.y));
 
   for (std::size_t first = 0; first < _cells.size(); first += perPage) {
     const std::string name = first == 0 ? _name : Format("{0}_{1}", _name, first / perPage + 1);
@@ -42,7 +43,8 @@ void ContactSheet::Write(Simulation& simulation, const std::filesystem::path& fo
       const std::size_t row = i / columns;
       Node& cell = Instantiate("gallery/cell", page);
       cell.size = pitch - Vec2{MARGIN, MARGIN};
-      cell.position = pitch * Vec2{static_cast<float>(i % columns) + 0.5f, -static_cast<float>(row) - 0.5f} - Vec2{0, TITLE_HEIGHT};
+      cell.position = pitch * Vec2{static_cast<float>(i % columns) + 0.5f, -static_cast<float>(row) - 0.5f} -
+                      Vec2{0, TITLE_HEIGHT};
       cell.Find("Picture")->RequireComponent<Image>().SetPicture(_cells[first + i].picture);
       cell.Find("Label")->RequireComponent<Text>().SetText(_cells[first + i].label);
     }

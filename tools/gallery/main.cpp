@@ -1,9 +1,8 @@
-#include <CLI/CLI.hpp>
-#include <iostream>
 #include <map>
 
+#include "boot/command_line.h"
+#include "gallery/sheets.h"
 #include "harness/simulation.h"
-#include "sheets.h"
 
 int main(int argc, char** argv) {
   const std::map<std::string, decltype(&bw::WritePictureSheets)> families{
@@ -14,19 +13,15 @@ int main(int argc, char** argv) {
   bw::SimulationOptions options{.width = 1080, .height = 1920};
   std::string folder;
   std::string only;
-  CLI::App app("Writes PNG contact sheets of the game's pictures and interface.");
+  CLI::App app("Writes PNG contact sheets of the game's pictures and interface.", "gallery");
   app.add_option("OUT_DIR", folder, "Where the sheets go")->required();
   app.add_option("--language", options.locale, "A two-letter language code");
   app.add_option("--only", only, "One family of sheets")->check(CLI::IsMember(families));
-  CLI11_PARSE(app, argc, argv);
-
-  try {
+  return bw::RunProgram(app, argc, argv, [&] {
     std::filesystem::create_directories(folder);
     for (const auto& [name, write] : families) {
       if (only.empty() || only == name) write(options, folder);
     }
-  } catch (const std::exception& failure) {
-    std::cerr << "gallery: " << failure.what() << '\n';
-    return 1;
-  }
+    return 0;
+  });
 }

@@ -1,11 +1,11 @@
-#include "sheets.h"
+#include "gallery/sheets.h"
 
 #include <stdexcept>
 
-#include "contact_sheet.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/scene.h"
 #include "engine/services.h"
+#include "gallery/contact_sheet.h"
 #include "harness/simulation.h"
 
 namespace bw {
@@ -25,7 +25,8 @@ void WritePictureSheets(const SimulationOptions& options, const std::filesystem:
     if (!entry.is_directory()) continue;
     const std::string group = entry.path().filename();
     ContactSheet sheet("art_" + group);
-    for (const std::string& name : resources.PictureNames(group)) sheet.Add(name, resources.FindPicture(name));
+    for (const std::string& name : resources.PictureNames(group))
+      sheet.Add(name, resources.FindPicture(name));
     sheet.Write(simulation, folder);
   }
   RequireNoErrors(simulation);

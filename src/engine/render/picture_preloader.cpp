@@ -15,10 +15,12 @@ constexpr std::size_t PICTURES_PER_STEP = 24;
 
 }  // namespace
 
-PicturePreloader::PicturePreloader(Resources& resources, Display& display) : _resources(resources), _display(display) {
+PicturePreloader::PicturePreloader(Resources& resources, Display& display)
+    : _resources(resources), _display(display) {
   for (const Json& group : resources.GetJson("config/preload.json").Items()) {
     for (const std::string& folder : group.GetStrings("folders")) {
-      for (std::string& name : resources.PictureNames(folder)) _items.push_back({std::move(name), group["width"].AsFloat()});
+      for (std::string& name : resources.PictureNames(folder))
+        _items.push_back({std::move(name), group["width"].AsFloat()});
     }
   }
 }

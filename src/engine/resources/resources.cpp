@@ -52,9 +52,12 @@ PicturePtr Resources::FindPicture(std::string_view name) {
   return file.picture;
 }
 
-std::vector<std::string> Resources::PictureNames() const {
+std::vector<std::string> Resources::PictureNames(std::string_view group) const {
+  const std::string folder = PathOf(Format("art/{0}/", group));
   std::vector<std::string> names;
-  for (const auto& [name, file] : _pictures) names.push_back(name);
+  for (const auto& [name, file] : _pictures) {
+    if (file.path.starts_with(folder)) names.push_back(name);
+  }
   return names;
 }
 

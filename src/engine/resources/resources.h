@@ -30,7 +30,8 @@ class Resources {
 
   // By file stem, from any folder below art/. Null when there is none.
   PicturePtr FindPicture(std::string_view name);
-  std::vector<std::string> PictureNames() const;
+  // The pictures below art/<group>/, in alphabetical order.
+  std::vector<std::string> PictureNames(std::string_view group) const;
 
   // The template templates/<name>.json with everything that it builds on merged in.
   const Blueprint& GetBlueprint(std::string_view name);

@@ -54,7 +54,8 @@ const std::vector<SDL_Texture*>& TextureCache::Prepare(const DrawList& frame, bo
   for (const DrawBatch& batch : frame.batches) {
     if (batch.picture) OrderFor(batch, exact);
   }
-  if (!exact) std::ranges::for_each(frame.nearby, [this](const NearbyPicture& nearby) { Anticipate(nearby); });
+  if (!exact)
+    std::ranges::for_each(frame.nearby, [this](const NearbyPicture& nearby) { Anticipate(nearby); });
   const auto start = std::chrono::steady_clock::now();
   for (const auto& job : _awaited) {
     const bool backdrop = static_cast<float>(job->width * job->height) > _screenArea * BACKDROP_SHARE;

@@ -78,7 +78,9 @@ class Block {
   int LineCount() const { return pango_layout_get_line_count(_layout.get()); }
   PangoLayoutLine* Line(int index) const { return pango_layout_get_line_readonly(_layout.get(), index); }
   bool IsRightToLeft() const { return Line(0)->resolved_dir == PANGO_DIRECTION_RTL; }
-  float Pitch() const { return (IsRightToLeft() ? RIGHT_TO_LEFT_PITCH : _face.linePitch) * _style.lineSpacing; }
+  float Pitch() const {
+    return (IsRightToLeft() ? RIGHT_TO_LEFT_PITCH : _face.linePitch) * _style.lineSpacing;
+  }
 
   float LineWidth(int index) const {
     PangoRectangle logical;
