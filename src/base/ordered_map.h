@@ -15,6 +15,7 @@ template <typename Key, typename Value>
 class OrderedMap {
  public:
   using Entry = std::pair<Key, Value>;
+  using value_type = Entry;
 
   OrderedMap() = default;
   OrderedMap(std::initializer_list<Entry> entries) {
