@@ -22,5 +22,6 @@ double ResidentMegabytes();
 
 void MeasureStart();
 void MeasureEngine();
+void MeasureData();
 
 }  // namespace bw

@@ -32,6 +32,7 @@ const std::string& Arguments::Rest() const {
 Driver::Driver(Simulation& game) : _game(game) {
   AddInputCommands(*this);
   AddStateCommands(*this);
+  AddStoreCommands(*this);
 }
 
 Json Driver::Run(std::string_view line) {

@@ -47,5 +47,6 @@ class Driver {
 
 void AddInputCommands(Driver& driver);
 void AddStateCommands(Driver& driver);
+void AddStoreCommands(Driver& driver);
 
 }  // namespace bw
