@@ -16,6 +16,15 @@ constexpr float TITLE_HEIGHT = 130;
 constexpr float LABEL_HEIGHT = 44;
 constexpr float MARGIN = 8;
 
+// Scales the node rather than sizing it, which would stretch a sliced picture out of its own shape.
+void Show(Node& node, const PicturePtr& picture) {
+  const Vec2 room = node.ResolvedSize();
+  node.stretch = {};
+  node.size = picture->size;
+  node.SetScale(std::min(room.x / node.size.x, room.y / node.size.y));
+  node.RequireComponent<Image>().SetPicture(picture);
+}
+
 }  // namespace
 
 void ContactSheet::Add(std::string label, PicturePtr picture) {
@@ -45,7 +54,7 @@ void ContactSheet::Write(Simulation& simulation, const std::filesystem::path& fo
       cell.size = pitch - Vec2{MARGIN, MARGIN};
       cell.position = pitch * Vec2{static_cast<float>(i % columns) + 0.5f, -static_cast<float>(row) - 0.5f} -
                       Vec2{0, TITLE_HEIGHT};
-      cell.Find("Picture")->RequireComponent<Image>().SetPicture(_cells[first + i].picture);
+      Show(*cell.Find("Picture"), _cells[first + i].picture);
       cell.Find("Label")->RequireComponent<Text>().SetText(_cells[first + i].label);
     }
     simulation.Shot(folder / (name + ".png"));

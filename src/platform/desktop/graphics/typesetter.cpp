@@ -39,10 +39,13 @@ constexpr Face PLAIN_FACE{"PT Sans,Lemonada,MotoyaLMaru,NanumSquareRound,Comfort
 // Arabic letters reach far above and below the line.
 constexpr float RIGHT_TO_LEFT_PITCH = 1.45f;
 
-bool NeedsFallbackFont(const char* text) {
+// The Arabic and Japanese fonts are heavy already, and would clog if they were thickened.
+constexpr GUnicodeScript HEAVY_SCRIPTS[] = {G_UNICODE_SCRIPT_ARABIC, G_UNICODE_SCRIPT_HAN, G_UNICODE_SCRIPT_HIRAGANA, G_UNICODE_SCRIPT_KATAKANA};
+
+bool HasHeavyLetters(const char* text) {
   for (; *text; text = g_utf8_next_char(text)) {
-    const gunichar letter = g_utf8_get_char(text);
-    if (letter >= 0x0590 && g_unichar_isalpha(letter)) return true;
+    const GUnicodeScript script = g_unichar_get_script(g_utf8_get_char(text));
+    if (std::ranges::count(HEAVY_SCRIPTS, script) > 0) return true;
   }
   return false;
 }
@@ -62,7 +65,7 @@ class Block {
     pango_layout_set_font_description(_layout.get(), font.get());
     const Owned<gchar, g_free> valid(g_utf8_make_valid(text.data(), static_cast<gssize>(text.size())));
     pango_layout_set_text(_layout.get(), valid.get(), -1);
-    _thickening = NeedsFallbackFont(valid.get()) ? 0 : _face.thickening;
+    if (_face.thickening > 0 && !HasHeavyLetters(valid.get())) Thicken();
   }
 
   TypesetText Set() {
@@ -75,6 +78,14 @@ class Block {
   }
 
  private:
+  // Thicker letters also need more room between them.
+  void Thicken() {
+    _thickening = _face.thickening;
+    const Owned<PangoAttrList, pango_attr_list_unref> attributes(pango_attr_list_new());
+    pango_attr_list_insert(attributes.get(), pango_attr_letter_spacing_new(static_cast<int>(_thickening * EM * PANGO_SCALE)));
+    pango_layout_set_attributes(_layout.get(), attributes.get());
+  }
+
   int LineCount() const { return pango_layout_get_line_count(_layout.get()); }
   PangoLayoutLine* Line(int index) const { return pango_layout_get_line_readonly(_layout.get(), index); }
   bool IsRightToLeft() const { return Line(0)->resolved_dir == PANGO_DIRECTION_RTL; }
