@@ -167,5 +167,11 @@ TEST_F(DisplayTest, TextWrapsAndShrinksIntoItsBoxInEveryScript) {
   EXPECT_NE(display->Typeset("bad \xff bytes", {}, box).picture, nullptr);
 }
 
+TEST_F(DisplayTest, AWideAndTallTextKeepsItsFarthestLetters) {
+  const TypesetText set = display->Typeset(std::string(80, 'H') + std::string(40, '\n') + "H", {}, {});
+  EXPECT_NEAR(set.picture->size.x, set.size.x, 30);
+  EXPECT_NEAR(set.picture->size.y, set.size.y, 30);
+}
+
 }  // namespace
 }  // namespace bw

@@ -47,12 +47,14 @@ SDL_Rect ToPixels(const Rect& rect) {
 }  // namespace
 
 std::unique_ptr<SdlWindow> SdlWindow::OpenOnDesktop(const std::string& title) {
-  std::unique_ptr<SdlWindow> window(new SdlWindow(nullptr));
   // Left to itself SDL falls back on a driver that shows nothing.
-  const std::string driver = SDL_GetCurrentVideoDriver();
-  if ((driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER")) {
-    throw std::runtime_error("Cannot open a window: there is no display");
+  if (!SDL_getenv("SDL_VIDEODRIVER")) {
+    if (!SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY")) {
+      throw std::runtime_error("Cannot open a window: there is no display");
+    }
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
   }
+  std::unique_ptr<SdlWindow> window(new SdlWindow(nullptr));
   SDL_Rect desktop{0, 0, 1280, 1024};
   SDL_GetDisplayUsableBounds(0, &desktop);
   const int height = std::min(desktop.h * 9 / 10, TALLEST_WINDOW);

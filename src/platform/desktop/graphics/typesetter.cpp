@@ -40,7 +40,8 @@ constexpr Face PLAIN_FACE{"PT Sans,Lemonada,MotoyaLMaru,NanumSquareRound,Comfort
 constexpr float RIGHT_TO_LEFT_PITCH = 1.45f;
 
 // The Arabic and Japanese fonts are heavy already, and would clog if they were thickened.
-constexpr GUnicodeScript HEAVY_SCRIPTS[] = {G_UNICODE_SCRIPT_ARABIC, G_UNICODE_SCRIPT_HAN, G_UNICODE_SCRIPT_HIRAGANA, G_UNICODE_SCRIPT_KATAKANA};
+constexpr GUnicodeScript HEAVY_SCRIPTS[] = {G_UNICODE_SCRIPT_ARABIC, G_UNICODE_SCRIPT_HAN,
+                                            G_UNICODE_SCRIPT_HIRAGANA, G_UNICODE_SCRIPT_KATAKANA};
 
 bool HasHeavyLetters(const char* text) {
   for (; *text; text = g_utf8_next_char(text)) {
@@ -82,7 +83,8 @@ class Block {
   void Thicken() {
     _thickening = _face.thickening;
     const Owned<PangoAttrList, pango_attr_list_unref> attributes(pango_attr_list_new());
-    pango_attr_list_insert(attributes.get(), pango_attr_letter_spacing_new(static_cast<int>(_thickening * EM * PANGO_SCALE)));
+    pango_attr_list_insert(attributes.get(),
+                           pango_attr_letter_spacing_new(static_cast<int>(_thickening * EM * PANGO_SCALE)));
     pango_layout_set_attributes(_layout.get(), attributes.get());
   }
 
@@ -127,8 +129,9 @@ class Block {
   }
 
   PicturePtr Trace() const {
-    Bitmap scratch = BlankBitmap(1, 1);
-    const CairoContext owner = ContextOver(scratch);
+    // The surface has no bounds, since Cairo leaves out letters that lie far outside one.
+    const CairoSurface surface(cairo_recording_surface_create(CAIRO_CONTENT_ALPHA, nullptr));
+    const CairoContext owner(cairo_create(surface.get()));
     cairo_t* context = owner.get();
     const float scale = _fontSize / EM;
     for (int line = 0; line < LineCount(); ++line) {
