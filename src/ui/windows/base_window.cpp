@@ -2,6 +2,7 @@
 
 #include "base/log.h"
 #include "engine/scene/node.h"
+#include "ui/rewards/reward_reveal_animation.h"
 #include "ui/windows/windows_animation.h"
 #include "ui/windows/windows_controller.h"
 
@@ -25,7 +26,8 @@ void BaseWindow::OnWindowClose() {
 
 bool BaseWindow::IsAnimating() const {
   const auto* animation = GetNode().GetComponent<WindowsAnimation>();
-  return animation && animation->IsPlaying();
+  const auto* reveal = GetNode().GetComponent<RewardRevealAnimation>();
+  return (animation && animation->IsPlaying()) || (reveal && reveal->IsRevealing());
 }
 
 }  // namespace bw

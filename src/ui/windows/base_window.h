@@ -17,8 +17,8 @@ class BaseWindow : public Component {
   // nothing.
   void OnWindowClose();
   bool IsClosing() const { return _isClosing; }
-  // It is still coming in, or already going out.
-  virtual bool IsAnimating() const;
+  // It or its prizes are still coming in, or it is already going out.
+  bool IsAnimating() const;
 
   // Not called when a screen change destroys the window.
   std::function<void(BaseWindow&)> OnWindowCloseCallback;

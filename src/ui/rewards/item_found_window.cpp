@@ -1,0 +1,28 @@
+#include "ui/rewards/item_found_window.h"
+
+#include "app/app_controller.h"
+#include "engine/resources/resources.h"
+#include "engine/scene/binder.h"
+#include "engine/services.h"
+#include "engine/widgets/image.h"
+#include "ui/rewards/reward_reveal_animation.h"
+
+namespace bw {
+
+void ItemFoundWindow::Bind(Binder& bind) {
+  WindowWithCloseButton::Bind(bind);
+  bind.Child(_itemImage, "Item");
+}
+
+void ItemFoundWindow::Init(int season) {
+  // A downloaded season may name a picture that this version lacks.
+  _itemImage->SetPicture(GetResources().FindPicture(AppController::GetInstance().GetItemStorageName(season)));
+  RewardRevealAnimation::Play(*this, {&_itemImage->GetNode()});
+}
+
+void ItemFoundWindow::Close() {
+  CallOnce(_callback);
+  OnWindowClose();
+}
+
+}  // namespace bw

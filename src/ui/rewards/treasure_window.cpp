@@ -1,0 +1,51 @@
+#include "ui/rewards/treasure_window.h"
+
+#include "app/app_controller.h"
+#include "engine/scene/binder.h"
+#include "progress/user_data_holder.h"
+#include "ui/rewards/reward_item.h"
+#include "ui/rewards/reward_reveal_animation.h"
+
+namespace bw {
+
+void TreasureWindow::Bind(Binder& bind) {
+  WindowWithCloseButton::Bind(bind);
+  bind.Children(_items, "Item");
+}
+
+void TreasureWindow::Init(Action callback, int bagIndex, int season) {
+  _callback = std::move(callback);
+  const std::vector<RewardData> rewards = UserDataHolder::GetCurrentBagRewards();
+  ShowRewards(rewards);
+  UserDataHolder::Award(rewards);
+  UserDataHolder::SetMapBagOpened(season, bagIndex);
+}
+
+void TreasureWindow::ShowRewards(const std::vector<RewardData>& rewards) {
+  std::vector<Node*> filled;
+  const auto fillSlot = [&](auto set, auto... values) {
+    if (filled.size() == _items.size()) return;
+    RewardItem& item = *_items[filled.size()];
+    (item.*set)(values...);
+    item.SetActive(true);
+    filled.push_back(&item.GetNode());
+  };
+  for (const RewardData& reward : rewards) {
+    if (reward.Coins > 0) {
+      fillSlot(&RewardItem::SetCoins, reward.Coins);
+    } else if (reward.IsUnlim) {
+      fillSlot(&RewardItem::SetUnlim, reward.Time);
+    } else {
+      for (const auto& bonus : reward.Bonuses) fillSlot(&RewardItem::SetBonus, bonus.Type, bonus.Count);
+    }
+  }
+  RewardRevealAnimation::Play(*this, filled);
+}
+
+void TreasureWindow::CloseWindow() {
+  if (AppController::GetInstance().currentSeason > 0) UserDataHolder::BagTutorialConsume();
+  CallOnce(_callback);
+  OnWindowClose();
+}
+
+}  // namespace bw
