@@ -15,6 +15,10 @@
 #include "progress/game_constants.h"
 #include "progress/player_prefs_saver.h"
 #include "progress/user_data_holder.h"
+#include "app/sound/sound_manager.h"
+#include "app/text/lang_manager.h"
+#include "ui/windows/windows_controller.h"
+#include "engine/widgets/button.h"
 
 namespace bw {
 
@@ -24,6 +28,7 @@ AppController::~AppController() = default;
 void AppController::Bind(Binder& bind) {
   bind.Child(LoadingScreen, "LoadingScreen");
   bind.Child(Dispatcher, "Dispatcher");
+  bind.Child(WindowsController, "Windows");
   bind.Child(_titleMusic, "TitleMusic");
   bind.Child(_gameMusic, "GameMusic");
   bind.Child(_loadingLabel, "LoadingLabel");
@@ -38,6 +43,7 @@ void AppController::OnCreate() {
 void AppController::OnStart() {
   GetScene().OnScreenLoaded.Subscribe(this, &AppController::OnSceneLoaded);
   GetNode().KeepAcrossScreens();
+  Button::OnAudibleClick().Subscribe(this, [] { SoundManager::PlayClip("effects/button"); });
   StartRoutine(Loading());
 }
 
@@ -73,6 +79,7 @@ int AppController::GetSeasonsCount() {
 }
 
 void AppController::LoadSceneAsync(std::string sceneName) {
+  _loadingLabel->SetText(LangManager::GetText(LangElement::LoadingLabel));
   LoadingScreen->SetActive(true);
   StartRoutine(LoadScene(std::move(sceneName)));
 }
@@ -86,6 +93,7 @@ Routine AppController::LoadScene(std::string sceneName) {
 void AppController::OnSceneLoaded() {
   // The map lifts the overlay itself, once its backgrounds are ready.
   if (GetScene().ScreenName() != MAP_SCENE_NAME) LoadingScreen->SetActive(false);
+  WindowsController->OnSceneChanged();
   PlayBackroundMusic();
 }
 
@@ -137,10 +145,12 @@ const std::string& AppController::GetItemStorageName(int season) const {
 }
 
 void AppController::ReportMusicSettingsChanges() {
+  if (!UserDataHolder::Options().Music) return StopBackgroundMusic();
   PlayBackroundMusic();
 }
 
 void AppController::PlayBackroundMusic() {
+  if (!UserDataHolder::Options().Music) return;
   const bool inLevel = GameSceneIsRunning();
   AudioSource& wanted = inLevel ? *_gameMusic : *_titleMusic;
   (inLevel ? _titleMusic : _gameMusic)->Stop();

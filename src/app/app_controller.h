@@ -13,6 +13,7 @@ class LevelLoader;
 struct SeasonLevel;
 class Slider;
 class Text;
+class WindowsController;
 
 // The application object. It is born on the loading screen, brings the long-lived services up one step a
 // frame, and then outlives every screen: it changes screens, picks the music, ticks the timers, passes on
@@ -67,6 +68,7 @@ class AppController : public Component {
 
   Ref<Node> LoadingScreen;
   Ref<bw::Dispatcher> Dispatcher;
+  Ref<bw::WindowsController> WindowsController;
 
   Event<> OnApplicationPaused;
   Event<> OnApplicationUnpause;
@@ -87,6 +89,8 @@ class AppController : public Component {
   // These are in app_loading.cpp.
   Routine Loading();
   Routine LoadingStep(Action work);
+  void InitLanguages() const;
+  Routine ShowStartupWindow();
   void InitProgressBar(int steps) const;
   Routine UpdateProgressBar();
 

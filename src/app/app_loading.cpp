@@ -5,8 +5,14 @@
 #include "engine/widgets/slider.h"
 #include "level_data/level_loader.h"
 #include "progress/user_data_holder.h"
+#include "app/text/lang_manager.h"
+#include "ui/windows/windows_controller.h"
+#include "engine/widgets/text.h"
+#include "platform/key_value_store.h"
 
 namespace bw {
+
+constexpr std::string_view STARTUP_COMPLETE_KEY = "StartupComplete";
 
 // The order matters: the language comes from the options, the social hub reads a text as it starts, and the
 // progress record sizes itself by the number of seasons, which the download may raise.
@@ -15,7 +21,7 @@ Routine AppController::Loading() {
   // 0: the options.
   co_await LoadingStep(UserDataHolder::LoadOptions);
   // 1: the texts.
-  co_await LoadingStep([] {});
+  co_await LoadingStep([this] { InitLanguages(); });
   // 2: the device's id and analytics.
   co_await LoadingStep([] {});
   // 3: live events and notifications.
@@ -37,6 +43,7 @@ Routine AppController::Loading() {
   // 8: the viral features.
   co_await LoadingStep([] {});
   // 9 to 11: the welcome, on the very first run.
+  if (!GetStore().Has(STARTUP_COMPLETE_KEY)) co_await ShowStartupWindow();
   co_await UpdateProgressBar();
   // 12: an older version's save.
   co_await LoadingStep([] {});
@@ -54,6 +61,22 @@ Routine AppController::Loading() {
 Routine AppController::LoadingStep(Action work) {
   Log::Guard(work);
   co_await UpdateProgressBar();
+}
+
+void AppController::InitLanguages() const {
+  LangManager::LoadData();
+  LangManager::ChangeLanguage(UserDataHolder::Options().Language);
+  _loadingLabel->SetText(LangManager::GetText(LangElement::LoadingLabel));
+}
+
+Routine AppController::ShowStartupWindow() {
+  co_await NextFrame();
+  WindowsController->ShowWindow(WindowType::Startup);
+  LoadingScreen->SetAsFirstSibling();
+  while (WindowsController->IsWindowTypeActive(WindowType::Startup)) co_await NextFrame();
+  LoadingScreen->SetAsLastSibling();
+  GetStore().SetInt(STARTUP_COMPLETE_KEY, 1);
+  GetStore().Flush();
 }
 
 void AppController::InitProgressBar(int steps) const {

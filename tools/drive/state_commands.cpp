@@ -1,13 +1,33 @@
+#include <stdexcept>
+
 #include "drive/driver.h"
 #include "engine/scene/scene.h"
 #include "engine/services.h"
 #include "harness/simulation.h"
+#include "harness/window_samples.h"
 
 namespace bw {
 namespace {
 
+Json OpenWindows() {
+  Json kinds = Json::Array();
+  if (!WindowsController::HasInstance()) return kinds;
+  for (const WindowType type : WindowsController::GetInstance().OpenWindowTypes()) kinds.Add(NameOf(type));
+  return kinds;
+}
+
+// window KIND [SAMPLE]
+void OpenWindow(Simulation& game, const Arguments& arguments, Json&) {
+  const auto type = ParseEnum<WindowType>(arguments.Word(0));
+  if (!type) throw std::runtime_error("There is no window " + arguments.Word(0));
+  if (!WindowsController::HasInstance()) throw std::runtime_error("The game has not loaded yet");
+  WindowSamples().Open(*type, arguments.Count() > 1 ? arguments.Int(1) : 0);
+  game.Step();
+}
+
 void TellState(Simulation& game, const Arguments&, Json& reply) {
   reply.Set("screen", GetScene().ScreenName());
+  reply.Set("windows", OpenWindows());
   reply.Set("buttons", Json::ArrayOf(game.Buttons()));
   reply.Set("texts", Json::ArrayOf(game.Texts()));
   reply.Set("errors", Json::ArrayOf(game.Errors()));
@@ -17,6 +37,7 @@ void TellState(Simulation& game, const Arguments&, Json& reply) {
 
 void AddStateCommands(Driver& driver) {
   driver.Add("state", TellState);
+  driver.Add("window", OpenWindow);
   driver.Add("shot",
              [](Simulation& game, const Arguments& arguments, Json&) { game.Shot(arguments.Rest()); });
 }

@@ -5,6 +5,7 @@
 #include "engine/scene/scene.h"
 #include "engine/services.h"
 #include "platform/network.h"
+#include "ui/windows/windows_controller.h"
 
 namespace bw {
 namespace {
@@ -22,6 +23,7 @@ bool IsLoading() {
 
 std::string_view WhatMoves() {
   if (IsLoading()) return "a screen loads";
+  if (WindowsController::HasInstance() && WindowsController::GetInstance().IsAnimating()) return "a window moves";
   if (GetNetwork().Busy()) return "a request is in flight";
   return {};
 }

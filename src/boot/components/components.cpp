@@ -8,6 +8,7 @@ ComponentRegistry MakeGameComponents() {
   RegisterFieldComponents(registry);
   RegisterLevelComponents(registry);
   RegisterUiComponents(registry);
+  RegisterWindowComponents(registry);
   RegisterServerComponents(registry);
   RegisterSocialComponents(registry);
   RegisterShopComponents(registry);

@@ -11,6 +11,7 @@ void RegisterAppComponents(ComponentRegistry& registry);
 void RegisterFieldComponents(ComponentRegistry& registry);
 void RegisterLevelComponents(ComponentRegistry& registry);
 void RegisterUiComponents(ComponentRegistry& registry);
+void RegisterWindowComponents(ComponentRegistry& registry);
 void RegisterServerComponents(ComponentRegistry& registry);
 void RegisterSocialComponents(ComponentRegistry& registry);
 void RegisterShopComponents(ComponentRegistry& registry);

@@ -1,0 +1,42 @@
+#include "boot/components/components.h"
+#include "ui/windows/windows_controller.h"
+#include "ui/windows/windows_animation.h"
+#include "ui/windows/window_with_close_button.h"
+#include "ui/windows/info_window.h"
+#include "ui/windows/confirm_window.h"
+#include "ui/windows/confirm_dialog.h"
+#include "ui/rewards/everyday_gift_window.h"
+#include "ui/rewards/item_found_window.h"
+#include "ui/rewards/long_return_reward_window.h"
+#include "ui/rewards/reward_window.h"
+#include "ui/rewards/treasure_window.h"
+#include "ui/rewards/video_reward_window.h"
+#include "ui/rewards/bonus_reward_node.h"
+#include "ui/rewards/every_day_gift_node.h"
+#include "ui/rewards/reward_node.h"
+#include "ui/rewards/reward_item.h"
+#include "ui/helpers/url_ui_controller.h"
+
+namespace bw {
+
+void RegisterWindowComponents(ComponentRegistry& registry) {
+  registry.Add<WindowsController>("WindowsController");
+  registry.Add<WindowsAnimation>("WindowsAnimation");
+  registry.Add<WindowWithCloseButton>("WindowWithCloseButton");
+  registry.Add<InfoWindow>("InfoWindow");
+  registry.Add<ConfirmWindow>("ConfirmWindow");
+  registry.Add<ConfirmDialog>("ConfirmDialog");
+  registry.Add<EverydayGiftWindow>("EverydayGiftWindow");
+  registry.Add<ItemFoundWindow>("ItemFoundWindow");
+  registry.Add<LongReturnRewardWindow>("LongReturnRewardWindow");
+  registry.Add<RewardWindow>("RewardWindow");
+  registry.Add<TreasureWindow>("TreasureWindow");
+  registry.Add<VideoRewardWindow>("VideoRewardWindow");
+  registry.Add<BonusRewardNode>("BonusRewardNode");
+  registry.Add<EveryDayGiftNode>("EveryDayGiftNode");
+  registry.Add<RewardNode>("RewardNode");
+  registry.Add<RewardItem>("RewardItem");
+  registry.Add<UrlUIController>("UrlUIController");
+}
+
+}  // namespace bw
