@@ -4,10 +4,13 @@
 #include <cmath>
 
 #include "app/dispatcher.h"
+#include "app/sound/sound_manager.h"
+#include "app/text/lang_manager.h"
 #include "engine/audio/audio_source.h"
 #include "engine/scene/binder.h"
 #include "engine/scene/scene.h"
 #include "engine/services.h"
+#include "engine/widgets/button.h"
 #include "engine/widgets/slider.h"
 #include "engine/widgets/text.h"
 #include "level_data/level_loader.h"
@@ -15,10 +18,7 @@
 #include "progress/game_constants.h"
 #include "progress/player_prefs_saver.h"
 #include "progress/user_data_holder.h"
-#include "app/sound/sound_manager.h"
-#include "app/text/lang_manager.h"
 #include "ui/windows/windows_controller.h"
-#include "engine/widgets/button.h"
 
 namespace bw {
 

@@ -1,14 +1,14 @@
 #include "app/app_controller.h"
+#include "app/text/lang_manager.h"
 #include "base/log.h"
 #include "engine/scene/scene.h"
 #include "engine/services.h"
 #include "engine/widgets/slider.h"
-#include "level_data/level_loader.h"
-#include "progress/user_data_holder.h"
-#include "app/text/lang_manager.h"
-#include "ui/windows/windows_controller.h"
 #include "engine/widgets/text.h"
+#include "level_data/level_loader.h"
 #include "platform/key_value_store.h"
+#include "progress/user_data_holder.h"
+#include "ui/windows/windows_controller.h"
 
 namespace bw {
 

@@ -23,7 +23,8 @@ bool IsLoading() {
 
 std::string_view WhatMoves() {
   if (IsLoading()) return "a screen loads";
-  if (WindowsController::HasInstance() && WindowsController::GetInstance().IsAnimating()) return "a window moves";
+  if (WindowsController::HasInstance() && WindowsController::GetInstance().IsAnimating())
+    return "a window moves";
   if (GetNetwork().Busy()) return "a request is in flight";
   return {};
 }

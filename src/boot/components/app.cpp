@@ -1,15 +1,15 @@
 #include "app/app_controller.h"
 #include "app/dispatcher.h"
 #include "app/logo_scene_controller.h"
-#include "boot/components/components.h"
+#include "app/sound/sound_item_custom.h"
 #include "app/text/font_localizator.h"
+#include "app/text/gui_localized_text.h"
 #include "app/text/image_localizator.h"
+#include "app/text/mesh_text_controller.h"
 #include "app/text/object_localizator.h"
 #include "app/text/text_localizator.h"
-#include "app/text/mesh_text_controller.h"
 #include "app/text/ui_text_controller.h"
-#include "app/text/gui_localized_text.h"
-#include "app/sound/sound_item_custom.h"
+#include "boot/components/components.h"
 
 namespace bw {
 

@@ -20,8 +20,12 @@ void UrlUIController::OnCreate() {
   if (_url.empty()) SetActive(false);
 }
 
-void UrlUIController::OnEnable() { Listen(_button->OnClick, &UrlUIController::OpenUrl); }
+void UrlUIController::OnEnable() {
+  Listen(_button->OnClick, &UrlUIController::OpenUrl);
+}
 
-void UrlUIController::OpenUrl() { GetDevice().OpenLink(_url); }
+void UrlUIController::OpenUrl() {
+  GetDevice().OpenLink(_url);
+}
 
 }  // namespace bw

@@ -11,9 +11,12 @@ namespace bw {
 
 std::string BonusRewardNode::GetRewardTextPattern(BonusTypes type) {
   switch (type) {
-    case BonusTypes::SingleTile: return "+" + LangManager::GetText(LangElement::avard_dialog_pitchfork);
-    case BonusTypes::LineVertical: return "+" + LangManager::GetText(LangElement::avard_dialog_plow);
-    case BonusTypes::Mixer: return "+" + LangManager::GetText(LangElement::avard_dialog_tornado);
+    case BonusTypes::SingleTile:
+      return "+" + LangManager::GetText(LangElement::avard_dialog_pitchfork);
+    case BonusTypes::LineVertical:
+      return "+" + LangManager::GetText(LangElement::avard_dialog_plow);
+    case BonusTypes::Mixer:
+      return "+" + LangManager::GetText(LangElement::avard_dialog_tornado);
   }
   return "{0}";
 }

@@ -15,12 +15,9 @@ struct GiftName {
 };
 
 constexpr GiftName GIFT_NAMES[] = {
-    {LangElement::daily_bonus_coins, 10},
-    {LangElement::daily_bonus_coins, 20},
-    {LangElement::daily_bonus_moves, 5},
-    {LangElement::daily_bonus_coins, 80},
-    {LangElement::bonus_pitchfork_tooltip_title},
-    {LangElement::daily_bonus_coins, 150},
+    {LangElement::daily_bonus_coins, 10},         {LangElement::daily_bonus_coins, 20},
+    {LangElement::daily_bonus_moves, 5},          {LangElement::daily_bonus_coins, 80},
+    {LangElement::bonus_pitchfork_tooltip_title}, {LangElement::daily_bonus_coins, 150},
     {LangElement::bonus_plow_tooltip_title},
 };
 
@@ -47,6 +44,8 @@ void EveryDayGiftNode::Initalize(int day, bool selected) {
   _rewardText->SetText(GetRewardName(day));
 }
 
-void EveryDayGiftNode::SetTaken(bool taken) { _tick->SetActive(taken); }
+void EveryDayGiftNode::SetTaken(bool taken) {
+  _tick->SetActive(taken);
+}
 
 }  // namespace bw

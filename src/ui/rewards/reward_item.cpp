@@ -9,9 +9,12 @@ namespace bw {
 
 std::string_view RewardItem::GetSpriteName(BonusTypes type) {
   switch (type) {
-    case BonusTypes::SingleTile: return "pitchfork_icon";
-    case BonusTypes::LineVertical: return "plow_icon";
-    case BonusTypes::Mixer: return "tornado_icon";
+    case BonusTypes::SingleTile:
+      return "pitchfork_icon";
+    case BonusTypes::LineVertical:
+      return "plow_icon";
+    case BonusTypes::Mixer:
+      return "tornado_icon";
   }
   return {};
 }

@@ -23,7 +23,8 @@ void RewardNode::Initalize(const RewardData& data) {
   _coins = isCoins ? data.Coins : 0;
   _unlimGroup->SetActive(data.IsUnlim);
   _coinsGroup->SetActive(isCoins);
-  if (isCoins) _coinsCount->SetText("+" + Format(LangManager::GetText(LangElement::avard_dialog_coins), _coins));
+  if (isCoins)
+    _coinsCount->SetText("+" + Format(LangManager::GetText(LangElement::avard_dialog_coins), _coins));
   for (size_t i = 0; i < _bonusGroups.size(); ++i) {
     if (isBonus && data.Bonuses.size() == i + 1) {
       _bonusGroups[i]->Show(data.Bonuses);

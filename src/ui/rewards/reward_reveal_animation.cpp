@@ -7,7 +7,10 @@ namespace bw {
 namespace {
 
 Tween Pulse(Node& node, float factor, float seconds) {
-  return Tween::Scale(node, node.scale * factor, seconds).SetEase(Easing::InOutSine).SetLoops(Tween::FOREVER, Tween::Loop::Yoyo).SetUnscaled();
+  return Tween::Scale(node, node.scale * factor, seconds)
+      .SetEase(Easing::InOutSine)
+      .SetLoops(Tween::FOREVER, Tween::Loop::Yoyo)
+      .SetUnscaled();
 }
 
 }  // namespace
@@ -25,12 +28,14 @@ void RewardRevealAnimation::Run(const std::vector<Node*>& items, Node* highlight
     PopIn(*item, delay);
     delay += ItemStagger;
   }
-  if (highlight) _motions.push_back({highlight, highlight->scale, Pulse(*highlight, HighlightScale, HighlightDuration)});
+  if (highlight)
+    _motions.push_back({highlight, highlight->scale, Pulse(*highlight, HighlightScale, HighlightDuration)});
 }
 
 void RewardRevealAnimation::PopIn(Node& item, float delay) {
   const Vec2 restScale = std::exchange(item.scale, {});
-  _lastPopIn = Tween::Scale(item, restScale, ItemDuration).SetEase(Easing::OutBack).SetDelay(delay).SetUnscaled();
+  _lastPopIn =
+      Tween::Scale(item, restScale, ItemDuration).SetEase(Easing::OutBack).SetDelay(delay).SetUnscaled();
   _lastPopIn.OnComplete([this, index = _motions.size()] {
     Motion& motion = _motions[index];
     motion.tween = Pulse(*motion.node, IdleScale, IdleDuration);

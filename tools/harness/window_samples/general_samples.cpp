@@ -1,11 +1,11 @@
 #include "harness/window_samples.h"
-#include "ui/windows/confirm_dialog.h"
-#include "ui/windows/confirm_window.h"
-#include "ui/windows/info_window.h"
 #include "ui/rewards/everyday_gift_window.h"
 #include "ui/rewards/item_found_window.h"
 #include "ui/rewards/reward_window.h"
 #include "ui/rewards/treasure_window.h"
+#include "ui/windows/confirm_dialog.h"
+#include "ui/windows/confirm_window.h"
+#include "ui/windows/info_window.h"
 
 namespace bw {
 
@@ -17,7 +17,10 @@ void AddGeneralSamples(WindowSamples& samples) {
     window.Init(LangElement::exitDialogMsg, LangElement::btn_exit, LangElement::btn_cancel, {});
   });
 
-  for (const RewardData& reward : {RewardData(250, false), RewardData(3600, true), RewardData(std::vector<BonusRewardData>{{BonusTypes::Mixer, 2}}), RewardData(BonusPackageType::ForkPlough), RewardData(BonusPackageType::NewbiePack)}) {
+  for (const RewardData& reward :
+       {RewardData(250, false), RewardData(3600, true),
+        RewardData(std::vector<BonusRewardData>{{BonusTypes::Mixer, 2}}),
+        RewardData(BonusPackageType::ForkPlough), RewardData(BonusPackageType::NewbiePack)}) {
     samples.AddOpener(WindowType::Reward, [reward] { RewardWindow::Show(reward); });
   }
   for (const auto variant : {RewardWindowResults::Moves, RewardWindowResults::Lives}) {
