@@ -150,8 +150,8 @@ class FieldController : public Component {
   void OnStart() override;
   void OnUpdate() override;
 
-  void InformAppLevelInfo() const;
-  void LoadLevel();
+  static void InformAppLevelInfo();
+  static std::shared_ptr<const SeasonLevel> LoadLevel();
 
   void TrySwapWith(SelectableItem& item);
   void Swap(SelectableItem& item1, SelectableItem& item2, Action onSwapFinished);
@@ -161,12 +161,14 @@ class FieldController : public Component {
   void DestoyCombos(const ComboInfoContainer& comboItems);
   void MoveBottom();
   void OnItemsGenerated();
+  // These two answer whether they have started a destruction.
+  bool DestroyWhatIsDue(ComboInfoContainer combos);
   bool FireRemainingSuperTiles();
   void OnStepFinished(ReasonsOfAMess result);
   Routine EndStep();
 
-  void StartHint();
-  bool FindHint();
+  void StartHint(CellSwap move);
+  // True when it has started a shuffle.
   bool HintOrMix();
   void MixField(Action onFieldMixed);
   void OnFieldMixed();

@@ -17,6 +17,11 @@ struct ItemCoords {
   int J = 0;  // Row, from the top.
 
   constexpr bool IsValid() const { return I >= 0 && I < FIELD_SIZE && J >= 0 && J < FIELD_SIZE; }
+  // Sharing a side.
+  constexpr bool IsNextTo(ItemCoords other) const {
+    const ItemCoords step = *this - other;
+    return step.I * step.I + step.J * step.J == 1;
+  }
   std::string ToString() const { return "(" + std::to_string(I) + "," + std::to_string(J) + ")"; }
 
   constexpr ItemCoords operator+(ItemCoords other) const { return {I + other.I, J + other.J}; }

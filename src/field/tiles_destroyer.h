@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "base/event.h"
@@ -25,6 +26,7 @@ class TilesDestroyer {
   // end. A sequence with nothing to hit calls back from here.
   void PrepareDestroySequence(const std::vector<BaseItem*>& itemsList, Action onDestroyAnimationEnds);
   void DestroySequence();
+  // Null stands for the listed items that have disappeared meanwhile.
   void DamageItemInSequence(const BaseItem* itemInSequence);
   void EndDamageSequence() { _sequenceMode = false; }
 
@@ -44,7 +46,7 @@ class TilesDestroyer {
     Ref<BaseItem> item;
     void (BaseItem::*damage)(TilesDestroyer&);
     // The listed item of a sequence that sets this hit off.
-    const BaseItem* mainItem;
+    Ref<const BaseItem> mainItem;
     bool isPlayed = false;
   };
   struct LateReport {
@@ -54,7 +56,7 @@ class TilesDestroyer {
   };
 
   void Begin(Action callback);
-  void Plan(const std::vector<BaseItem*>& items, void (BaseItem::*damage)(TilesDestroyer&),
+  void Plan(std::span<BaseItem* const> items, void (BaseItem::*damage)(TilesDestroyer&),
             const BaseItem* mainItem = nullptr);
   template <class Test>
   void PlayHits(Test test);

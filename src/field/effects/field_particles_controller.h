@@ -25,6 +25,8 @@ class FieldParticlesController : public Component {
   // The counts are cells to the right, down, to the left and up.
   void EmmitLigtning(ItemCoords coords, LightType type, std::array<int, 4> countToSides);
   void EmmitRootsExplode(ItemCoords coords);
+  // A streak from a SuperLong supertile to a chip that it takes.
+  void EmitTrail(ItemCoords from, ItemCoords to);
   // A burst from any of the systems in level/field_effects, by its name.
   void Emit(std::string_view system, ItemCoords coords, int count, Color tint = {});
   // An explosive's blast. Calls back when the field has stopped shaking.
@@ -42,6 +44,7 @@ class FieldParticlesController : public Component {
   Ref<ParticleSystem> _lineEffect;
   Ref<ParticleSystem> _lineExpolde;
   Ref<ParticleSystem> _rootsExplode;
+  Ref<ParticleSystem> _trail;
   Ref<FieldShake> _shakePoint;
 };
 

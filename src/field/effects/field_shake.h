@@ -4,7 +4,7 @@
 
 namespace bw {
 
-// Jolts its node, and so everything below it, for a second.
+// Jolts its node, which rests at the origin, and so everything below it, for a second.
 class FieldShake : public Component {
  public:
   static constexpr float SHAKE_TIME = 1;

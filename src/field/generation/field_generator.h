@@ -58,7 +58,8 @@ class FieldGenerator : public Component {
 
   void CenterField();
   void BuildCell(ItemCoords coords, ItemType rolledColor);
-  void BuildEntry(ItemDataType kind, const ItemData& cell, ItemCoords coords);
+  bool BuildEntry(ItemDataType kind, const ItemData& cell, ItemCoords coords);
+  void BuildChip(const ItemData& cell, ItemCoords coords, ItemType rolledColor);
   void BuildCrop(const ItemData& cell, ItemCoords coords);
 
   Ref<FieldController> _fieldController;

@@ -12,6 +12,7 @@ namespace bw {
 class FieldController;
 class ItemsMoveController;
 class MovingItem;
+class Tile;
 
 // Fills the cells that gravity has left empty: mostly with chips in the level's colours, now and then with a
 // drop item such as an acorn, a jar or an explosive.
@@ -48,9 +49,9 @@ class FieldRefill {
   int CountDue(Drop& drop);
   bool StepCountdown(Drop& drop);
   bool IsAccepted(int column, DropItemType dropItem) const;
-  CellGrid<std::optional<DropItemType>> AssignWaitingDrops(std::vector<ItemCoords> cells);
+  CellGrid<std::optional<DropItemType>> AssignWaitingDrops(const std::vector<ItemCoords>& cells);
   MovingItem& GenerateDropItem(DropItemType dropItem, ItemCoords targetCoords);
-  MovingItem& GenerateTile(ItemCoords targetCoords);
+  Tile& GenerateTile(ItemCoords targetCoords);
 
   FieldController& _field;
   const GeneratorInfo& _info;

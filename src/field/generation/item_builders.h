@@ -21,6 +21,8 @@ struct CellEntry {
   int Grade() const { return values.Get<GradeValue>().grade; }
   // Lays the cell's lock, crate, root, cocoon, sand and net over the item, as far as it can wear them.
   void ApplyCovers(CoveredItem& item) const;
+  // Throws for a faulty modifier, before an item exists that would be left half made.
+  static void CheckModifiers(const ItemData& cell);
 
   FieldGenerator& generator;
   ItemCoords coords;

@@ -76,6 +76,7 @@ class CoveredItem : public SelectableItem, public ISpreadable, public INetIntera
 
  private:
   void ShowGrade(Overlay& overlay, std::string_view prefix, int level, int highest);
+  void ShowRootLevel();
 
   unsigned _covers = 0;
   int _upperBlockLevel = 0;

@@ -1,0 +1,191 @@
+#include "field/field_controller.h"
+
+#include <algorithm>
+
+#include "app/app_controller.h"
+#include "app/sound/sound_manager.h"
+#include "base/log.h"
+#include "base/text.h"
+#include "engine/scene/binder.h"
+#include "field/cell.h"
+#include "field/effects/field_particles_controller.h"
+#include "field/generation/field_generator.h"
+#include "field/items/tile.h"
+#include "field/tile_pool_controller.h"
+#include "level/task_controller.h"
+#include "level_data/season_level.h"
+#include "progress/user_data_holder.h"
+
+// The start of a level and the player's swaps. A step runs in field_controller_step.cpp, and the boosters and
+// prizes are in field_controller_boosters.cpp.
+namespace bw {
+namespace {
+
+constexpr float FIRST_HINT_DELAY = 0.1f;
+// The interface's units to one of the field's.
+constexpr float INTERFACE_SCALE = 2.17f;
+
+}  // namespace
+
+void FieldController::Bind(Binder& bind) {
+  bind.Own(PoolController);
+  bind.Own(FieldGenerator);
+  bind.Child(ParticlesController, "Effects");
+  bind.Child(FieldParent, "FieldParent");
+  bind.Anywhere(TaskController, "TaskController");
+}
+
+void FieldController::OnEnable() {
+  Listen(TaskController->OnLevelWin, [this] { _isWinMode = true; });
+  Listen(CellsListner::OnCellClick, &FieldController::OnCellClick);
+}
+
+void FieldController::OnStart() {
+  InformAppLevelInfo();
+  std::shared_ptr<const SeasonLevel> level = LoadLevel();
+  PoolController->Prepare(POOL_SIZE);
+  FieldGenerator->GenerateField(*level);
+  _seasonLevel = std::move(level);
+  _moves.SetForcedMove(FieldGenerator->GetForcedHintPositions());
+
+  TaskController->Init(_seasonLevel, INTERFACE_SCALE);
+  SoundManager::PlaySound(SoundType::LevelStart);
+  UserDataHolder::IncreaseAttemtps();
+  _stages.Init();
+  // A player who is quicker than this gets the decision at the end of the step instead.
+  After(FIRST_HINT_DELAY, [this] {
+    if (!GetInputLockedState()) HintOrMix();
+  });
+}
+
+void FieldController::InformAppLevelInfo() {
+  const AppController& app = AppController::GetInstance();
+  UserDataHolder::PlayerOrderAutoLaunchLevel = UserDataHolder::GetLevelScore(app.currentSeason, app.currentLevel) == 0;
+  UserDataHolder::PlayerWonLastTime = false;
+  UserDataHolder::PlayerOpenMapFromLevel = true;
+  UserDataHolder::PlayerQuitFromLevel = false;
+  UserDataHolder::UpdateSalesAnalyticsSession();
+}
+
+std::shared_ptr<const SeasonLevel> FieldController::LoadLevel() {
+  AppController& app = AppController::GetInstance();
+  if (app.currentSpecialSeason >= 0) return app.LoadLevel(app.currentSpecialSeason, app.currentSpecialLevel);
+  return app.LoadCurrentLevel();
+}
+
+Routine FieldController::WaitAndLoadNext() {
+  constexpr int LEVELS_IN_SEASON = 20;
+  AppController& app = AppController::GetInstance();
+  Log::Info(Format("season: {0}, level: {1}", app.currentSeason, app.currentLevel));
+  co_await NextFrame();
+  app.currentLevel = (app.currentLevel + 1) % LEVELS_IN_SEASON;
+  if (app.currentLevel == 0) ++app.currentSeason;
+  GetScene().LoadScreen(GetScene().ScreenName());
+}
+
+void FieldController::OnUpdate() {
+  _itemsMoveController.Update();
+  _tilesDestroyer.Update();
+  _hint.Update(GetInputLockedState());
+}
+
+int FieldController::GetTileCount(ItemType itype) const {
+  return static_cast<int>(std::ranges::count_if(COLUMN_BY_COLUMN, [&](ItemCoords cell) {
+    return _board.Holds(cell, itype) || _board.Holds(cell, itype, ItemLayerType::Back);
+  }));
+}
+
+Vec2 FieldController::WorldPositionOf(ItemCoords coords) const {
+  return FieldParent->ToWorld(BaseItem::GetLocalPosition(coords));
+}
+
+bool FieldController::IsBusy() const {
+  return _isStepRunning || _itemsMoveController.GetMoveState() || _tilesDestroyer.IsAnimated();
+}
+
+bool FieldController::GetInputLockedState() const {
+  return !IsStarted() || IsBusy() || TaskController->GetIsWinState() || TaskController->GetIsLooseState();
+}
+
+bool FieldController::OnItemSelect(SelectableItem& item) {
+  if (_isSelectionMode) {
+    ChooseBoosterTarget(item);
+    return false;
+  }
+  if (_selectedItem) {
+    TrySwapWith(item);
+    return false;
+  }
+  _selectedItem = &item;
+  SoundManager::PlaySound(SoundType::Click);
+  return true;
+}
+
+void FieldController::OnSelectableItemMouseEnter(SelectableItem& item) {
+  if (_selectedItem && _selectedItem != &item) TrySwapWith(item);
+}
+
+void FieldController::ClearSelection() {
+  if (const Ref<SelectableItem> item = std::exchange(_selectedItem, nullptr)) item->EnableSelectionIndicator(false);
+}
+
+// Anything but a neighbour only drops the choice.
+void FieldController::TrySwapWith(SelectableItem& item) {
+  const Ref<SelectableItem> first = _selectedItem;
+  ClearSelection();
+  if (!first->Coords.IsNextTo(item.Coords)) return;
+  Swap(*first, item, [this, first, second = Ref(&item)] { OnSwapEnded(*first, *second); });
+}
+
+void FieldController::Swap(SelectableItem& item1, SelectableItem& item2, Action onSwapFinished) {
+  SoundManager::PlaySound(SoundType::Swap);
+  _hint.StopHint();
+  _matches.RememberSwap(item1, item2);
+  _board.Exchange(item1, item2);
+  _itemsMoveController.Prepare();
+  _itemsMoveController.AddItemToMove({&item1, item1.Coords});
+  _itemsMoveController.AddItemToMove({&item2, item2.Coords});
+  _itemsMoveController.StartMove(std::move(onSwapFinished));
+}
+
+void FieldController::OnSwapEnded(SelectableItem& first, SelectableItem& second) {
+  ComboInfoContainer combos = _matches.CalculateSwap(first, second);
+  if (!combos.IsHasCombos()) return Swap(first, second, [this] { HintOrMix(); });
+
+  _matches.AddBottomItems(combos);
+  BeginStep();
+  _isStepByPlayer = true;
+  _isSpreadDamagedInThisTurn = _isNetDamagedInThisTurn = false;
+  TaskController->ReportStepStarted();
+  FieldGenerator->Refill().ReportStepStarted();
+  DestoyCombos(combos);
+}
+
+void FieldController::ForceHintItems(std::span<const ItemCoords> coordList) {
+  std::vector<Ref<SelectableItem>> items;
+  for (const ItemCoords cell : coordList) {
+    if (SelectableItem* item = _board.Get<SelectableItem>(cell)) items.emplace_back(item);
+  }
+  _hint.SetItems(std::move(items));
+  _hint.Jump();
+}
+
+void FieldController::OnRootDamaged(ItemCoords coords) {
+  // From the top left quarter to each of the four, in the order of their root types.
+  constexpr std::array<ItemCoords, 4> OFFSETS{{{0, 0}, {1, 0}, {0, 1}, {1, 1}}};
+  const CoveredItem* hit = _board.Get<CoveredItem>(coords);
+  if (!hit || hit->GetRootType() < 1 || hit->GetRootType() > std::ssize(OFFSETS)) return;
+  const ItemCoords corner = coords - OFFSETS[hit->GetRootType() - 1];
+
+  std::vector<CoveredItem*> quarters;
+  for (const ItemCoords offset : OFFSETS) {
+    // A root that lacks a quarter is never finished.
+    CoveredItem* quarter = _board.Get<CoveredItem>(corner + offset);
+    if (!quarter || !quarter->IsRootFullDamaged()) return;
+    quarters.push_back(quarter);
+  }
+  TaskController->ReportRootDestroyed(*quarters[1]);
+  for (CoveredItem* quarter : quarters) quarter->SetRootType(0);
+}
+
+}  // namespace bw

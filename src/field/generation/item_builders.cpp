@@ -1,0 +1,79 @@
+#include "field/generation/item_builders.h"
+
+#include <algorithm>
+
+#include "field/items/hole.h"
+#include "field/items/rock.h"
+#include "field/items/tile.h"
+
+namespace bw {
+namespace {
+
+int GradeOf(const ItemData& cell, ItemDataType modifier) {
+  const ValueDictionary* values = cell.Find(modifier);
+  return values ? values->Get<GradeValue>().grade : 0;
+}
+
+FigureType SuperTypeOf(const ItemData& cell) {
+  const ValueDictionary* values = cell.Find(ItemDataType::Supertile);
+  if (!values) return FigureType::Simple;
+  switch (values->Get<SuperTileValue>().type) {
+    case SuperTileType::Horizontal:
+      return FigureType::LongHorizontal;
+    case SuperTileType::Vertical:
+      return FigureType::LongVertical;
+    case SuperTileType::Cross:
+      return FigureType::Cross;
+    case SuperTileType::Super:
+      return FigureType::SuperLong;
+  }
+  return FigureType::Simple;
+}
+
+BaseItem& BuildTile(const CellEntry& entry) {
+  const ItemData& cell = entry.cell;
+  Tile& tile = entry.generator.CreateTile(entry.coords, entry.type);
+  if (const int grade = GradeOf(cell, ItemDataType::Package)) tile.SetUpperLayerState(grade);
+  if (const int moves = GradeOf(cell, ItemDataType::Explosive)) tile.SetExplosiveState(moves);
+  if (cell.Contains(ItemDataType::Snail)) tile.SetSnailState(true);
+  if (cell.Contains(ItemDataType::Rabbit)) tile.SetRabbitState(true);
+  if (const FigureType kind = SuperTypeOf(cell); kind != FigureType::Simple) tile.ChangeSuperType(kind);
+  entry.ApplyCovers(tile);
+  return tile;
+}
+
+struct Row {
+  ItemDataType type;
+  ItemBuilder build;
+};
+
+constexpr Row BUILDERS[] = {
+    {ItemDataType::Hole, [](const CellEntry& entry) -> BaseItem& { return entry.Create<Hole>("items/hole"); }},
+    {ItemDataType::Rock, [](const CellEntry& entry) -> BaseItem& { return entry.Create<Rock>("items/rock"); }},
+    {ItemDataType::Tile, BuildTile},
+};
+
+}  // namespace
+
+void CellEntry::ApplyCovers(CoveredItem& item) const {
+  if (const int grade = GradeOf(cell, ItemDataType::UpperLock)) item.SetUpperLockState(grade);
+  if (const int grade = GradeOf(cell, ItemDataType::UpperBlock)) item.SetUpperBlockState(grade);
+  if (const int quarter = GradeOf(cell, ItemDataType::Root)) item.SetRootType(quarter);
+  if (cell.Contains(ItemDataType::Spread)) item.SetSpreadState(true);
+  if (cell.Contains(ItemDataType::Net)) item.SetNetState(true, false);
+  if (!cell.Contains(ItemDataType::Coocon)) return;
+  if (auto* carrier = dynamic_cast<CarrierItem*>(&item)) carrier->SetCocoonState(true);
+}
+
+void CellEntry::CheckModifiers(const ItemData& cell) {
+  using enum ItemDataType;
+  for (const ItemDataType modifier : {Package, Explosive, UpperLock, UpperBlock, Root}) GradeOf(cell, modifier);
+  SuperTypeOf(cell);
+}
+
+ItemBuilder FindItemBuilder(ItemDataType type) {
+  const Row* row = std::ranges::find(BUILDERS, type, &Row::type);
+  return row == std::end(BUILDERS) ? nullptr : row->build;
+}
+
+}  // namespace bw

@@ -1,0 +1,103 @@
+#include "field/stages/stage_sequence.h"
+
+#include <algorithm>
+
+#include "field/field_controller.h"
+#include "level/task_controller.h"
+
+namespace bw {
+namespace {
+
+// A routine of one of the stages.
+struct Turn {
+  void (*create)(StageSequence& stages);
+  Routine (*play)(StageSequence& stages);
+};
+
+template <class Stage>
+Stage StageOf(Routine (Stage::*)());
+
+template <auto Method>
+constexpr Turn TURN{
+    [](StageSequence& stages) { stages.Get<decltype(StageOf(Method))>(); },
+    [](StageSequence& stages) { return (stages.Get<decltype(StageOf(Method))>().*Method)(); },
+};
+
+struct Row {
+  ReasonsOfAMess reason;
+  std::vector<Turn> turns;
+};
+
+// What follows each of the player's moves. A row plays its turns, each written TURN<&SomeStage::Routine>, and
+// then lets the field fall for its reason.
+const Row SEQUENCE[] = {
+    // Explosives count down; snails that have reached the top are paid off.
+    {ReasonsOfAMess::SnailsDestruction, {}},
+    // Snails climb.
+    {ReasonsOfAMess::SnailsMove, {}},
+    // Lairs let out new snails.
+    {ReasonsOfAMess::SnailsLair, {}},
+    // Rabbits that have reached the top run away.
+    {ReasonsOfAMess::RabbitsDestruction, {}},
+    // Rabbits climb.
+    {ReasonsOfAMess::RabbitsMove, {}},
+    // Lairs let out new rabbits.
+    {ReasonsOfAMess::RabbitsLair, {}},
+    // Locusts hop.
+    {ReasonsOfAMess::Locust, {}},
+    // Nests breed.
+    {ReasonsOfAMess::LocustNest, {}},
+    // Bees fly.
+    {ReasonsOfAMess::Bees, {}},
+    // Hives let out new bees.
+    {ReasonsOfAMess::Hive, {}},
+    // Creeks carry their items on.
+    {ReasonsOfAMess::Creek, {}},
+    // Butterflies leave the cabbages that were hit.
+    {ReasonsOfAMess::CabbageButterfly, {}},
+    // Breakers trample a chip each.
+    {ReasonsOfAMess::TileBreakerFinished, {}},
+    // Twisters swallow a chip each.
+    {ReasonsOfAMess::TwisterFinished, {}},
+    // Spiders spin, cannons fire, sand spreads, moles dig down.
+    {ReasonsOfAMess::SecondStageMecs, {}},
+    // Moles come up; sheep turn their neighbours.
+    {ReasonsOfAMess::Sheep, {}},
+    // Crows recover.
+    {ReasonsOfAMess::Crow, {}},
+};
+
+const Row* FindRow(ReasonsOfAMess reason) {
+  return std::ranges::find(SEQUENCE, reason, &Row::reason);
+}
+
+}  // namespace
+
+void StageSequence::Init() {
+  for (const Row& row : SEQUENCE) {
+    for (const Turn& turn : row.turns) turn.create(*this);
+  }
+  // By index, since one stage may ask for another that does not exist yet.
+  for (std::size_t n = 0; n < _stages.size(); ++n) _stages[n]->Init();
+}
+
+void StageSequence::BeforeFall() {
+  for (const auto& stage : _stages) stage->BeforeFall();
+}
+
+ReasonsOfAMess StageSequence::After(ReasonsOfAMess reason) {
+  if (reason == ReasonsOfAMess::None) return SEQUENCE[0].reason;
+  const Row* row = FindRow(reason);
+  return row < std::end(SEQUENCE) - 1 ? row[1].reason : ReasonsOfAMess::None;
+}
+
+Routine StageSequence::Play(ReasonsOfAMess stage) {
+  for (const Turn& turn : FindRow(stage)->turns) {
+    co_await turn.play(*this);
+    if (_field.blockGameTillLoose || _field.TaskController->GetIsLooseState()) co_return;
+  }
+  _field.reasonOffiledMovement = stage;
+  _field.OnCombosDestroyed();
+}
+
+}  // namespace bw
