@@ -39,7 +39,8 @@ void BoardBackground::Build(const CellGrid<bool>& isCell) {
   for (const ItemCoords cell : ROW_BY_ROW) {
     const bool isLight = (cell.I + cell.J) % 2 == 0;
     if (isCell[cell])
-      Lay("items/parts/cell", *_cells, BaseItem::GetLocalPosition(cell), isLight ? "cell_light" : "cell_dark");
+      Lay("items/parts/cell", *_cells, BaseItem::GetLocalPosition(cell),
+          isLight ? "cell_light" : "cell_dark");
   }
   constexpr Vec2 TO_CORNER{-CELL_SIZE / 2, CELL_SIZE / 2};
   for (int row = 0; row <= FIELD_SIZE; ++row) {

@@ -97,7 +97,8 @@ void DamageList::GetHorizontalAndRun(ItemCoords center, std::vector<BaseItem*>& 
 
 void DamageList::GetDiagonalsAndRun(ItemCoords center, std::vector<BaseItem*>& listToAdd) const {
   Follow({center, {1, 1}}, listToAdd);
-  for (const ItemCoords step : {ItemCoords{-1, -1}, {1, -1}, {-1, 1}}) Follow({center + step, step}, listToAdd);
+  for (const ItemCoords step : {ItemCoords{-1, -1}, {1, -1}, {-1, 1}})
+    Follow({center + step, step}, listToAdd);
 }
 
 void DamageList::Follow(const Ray& ray, std::vector<BaseItem*>& listToAdd) const {

@@ -6,12 +6,14 @@
 #include "app/sound/sound_manager.h"
 #include "base/log.h"
 #include "base/text.h"
+#include "engine/audio/audio_source.h"
 #include "engine/scene/binder.h"
 #include "field/cell.h"
 #include "field/effects/field_particles_controller.h"
 #include "field/generation/field_generator.h"
 #include "field/items/tile.h"
 #include "field/tile_pool_controller.h"
+#include "level/hud/field_gui_controller.h"
 #include "level/task_controller.h"
 #include "level_data/season_level.h"
 #include "progress/user_data_holder.h"
@@ -22,12 +24,11 @@ namespace bw {
 namespace {
 
 constexpr float FIRST_HINT_DELAY = 0.1f;
-// The interface's units to one of the field's.
-constexpr float INTERFACE_SCALE = 2.17f;
 
 }  // namespace
 
 void FieldController::Bind(Binder& bind) {
+  bind.Own(_mainAudioSource);
   bind.Own(PoolController);
   bind.Own(FieldGenerator);
   bind.Child(ParticlesController, "Effects");
@@ -40,18 +41,25 @@ void FieldController::OnEnable() {
   Listen(CellsListner::OnCellClick, &FieldController::OnCellClick);
 }
 
+void FieldController::OnDisable() {
+  SoundManager::Clear();
+}
+
 void FieldController::OnStart() {
   InformAppLevelInfo();
+  SoundManager::Init(*_mainAudioSource);
+  SoundManager::LoadBuiltInSounds();
   std::shared_ptr<const SeasonLevel> level = LoadLevel();
   PoolController->Prepare(POOL_SIZE);
   FieldGenerator->GenerateField(*level);
   _seasonLevel = std::move(level);
   _moves.SetForcedMove(FieldGenerator->GetForcedHintPositions());
 
-  TaskController->Init(_seasonLevel, INTERFACE_SCALE);
+  TaskController->Init(*_seasonLevel);
   SoundManager::PlaySound(SoundType::LevelStart);
   UserDataHolder::IncreaseAttemtps();
   _stages.Init();
+  FieldGUIController::Instance()->Init();
   // A player who is quicker than this gets the decision at the end of the step instead.
   After(FIRST_HINT_DELAY, [this] {
     if (!GetInputLockedState()) HintOrMix();
@@ -60,11 +68,12 @@ void FieldController::OnStart() {
 
 void FieldController::InformAppLevelInfo() {
   const AppController& app = AppController::GetInstance();
-  UserDataHolder::PlayerOrderAutoLaunchLevel = UserDataHolder::GetLevelScore(app.currentSeason, app.currentLevel) == 0;
-  UserDataHolder::PlayerWonLastTime = false;
-  UserDataHolder::PlayerOpenMapFromLevel = true;
-  UserDataHolder::PlayerQuitFromLevel = false;
-  UserDataHolder::UpdateSalesAnalyticsSession();
+  SessionState& session = UserDataHolder::Session();
+  session.PlayerOrderAutoLaunchLevel =
+      UserDataHolder::GetScoreForLevel(app.currentSeason, app.currentLevel) == 0;
+  session.PlayerWonLastTime = false;
+  session.PlayerOpenMapFromLevel = true;
+  session.PlayerQuitFromLevel = false;
 }
 
 std::shared_ptr<const SeasonLevel> FieldController::LoadLevel() {
@@ -126,7 +135,8 @@ void FieldController::OnSelectableItemMouseEnter(SelectableItem& item) {
 }
 
 void FieldController::ClearSelection() {
-  if (const Ref<SelectableItem> item = std::exchange(_selectedItem, nullptr)) item->EnableSelectionIndicator(false);
+  if (const Ref<SelectableItem> item = std::exchange(_selectedItem, nullptr))
+    item->EnableSelectionIndicator(false);
 }
 
 // Anything but a neighbour only drops the choice.

@@ -20,6 +20,7 @@
 
 namespace bw {
 
+class AudioSource;
 class FieldGenerator;
 class FieldParticlesController;
 class TaskController;
@@ -147,6 +148,7 @@ class FieldController : public Component {
   void Bind(Binder& bind) override;
   void OnCreate() override { _instance = this; }
   void OnEnable() override;
+  void OnDisable() override;
   void OnStart() override;
   void OnUpdate() override;
 
@@ -181,6 +183,7 @@ class FieldController : public Component {
 
   static inline Ref<FieldController> _instance;
 
+  Ref<AudioSource> _mainAudioSource;
   std::shared_ptr<const SeasonLevel> _seasonLevel;
   Board _board;
   MatchFinder _matches{_board};

@@ -8,16 +8,15 @@
 #include "field/items/tile.h"
 #include "field/weighted_random.h"
 #include "level/task_controller.h"
-#include "progress/user_data_holder.h"
 
 // What the boosters and the supertile prizes do to the field.
 namespace bw {
 namespace {
 
 constexpr ItemKinds BOOSTER_TARGETS =
-    CHIP_KINDS | ACORN_KINDS |
-    ItemKinds{ItemType::BottomItem, ItemType::BackItem, ItemType::Mole, ItemType::Cannon,
-              ItemType::Crow,       ItemType::Sheep,    ItemType::Bush};
+    CHIP_KINDS | ACORN_KINDS | ItemKinds{ItemType::BottomItem, ItemType::BackItem, ItemType::Mole,
+                                         ItemType::Cannon,     ItemType::Crow,     ItemType::Sheep,
+                                         ItemType::Bush};
 
 }  // namespace
 
@@ -60,14 +59,16 @@ void FieldController::OnCellClick(Vec2 pos) {
 }
 
 void FieldController::OnAnotherItemSelect(BaseItem& item) {
-  if (_isSelectionMode && !GetInputLockedState()) FinishSelection(item.Type == ItemType::Cabbage ? &item : nullptr);
+  if (_isSelectionMode && !GetInputLockedState())
+    FinishSelection(item.Type == ItemType::Cabbage ? &item : nullptr);
 }
 
 void FieldController::PrepareHoop(BaseItem& item, Action onTileDestroyed) {
   BeginStep();
   wasTargetOfHoop = item.Coords;
   std::vector<BaseItem*> targets{&item};
-  if (item.Type == ItemType::SuperLongTile && item.IsCanDamageBackField()) _matches.GetRandomColorItems(targets);
+  if (item.Type == ItemType::SuperLongTile && item.IsCanDamageBackField())
+    _matches.GetRandomColorItems(targets);
   _tilesDestroyer.PrepareDestroySequence(targets, std::move(onTileDestroyed));
 }
 
@@ -107,7 +108,6 @@ void FieldController::UseTornado(Action onFieldMixed) {
   BeginStep();
   SoundManager::PlaySound(SoundType::Tornado);
   reasonOffiledMovement = ReasonsOfAMess::Huricane;
-  UserDataHolder::UpdateSalesAnalyticsUseBonus(BonusTypes::Mixer);
   MixField(std::move(onFieldMixed));
 }
 
@@ -116,7 +116,8 @@ void FieldController::EndTornado() {
 }
 
 void FieldController::UpdateRandomTile(FigureType newSuperType) {
-  const auto tiles = _board.Where<Tile>(COLUMN_BY_COLUMN, [](const Tile& tile) { return tile.IsClearTile(); });
+  const auto tiles =
+      _board.Where<Tile>(COLUMN_BY_COLUMN, [](const Tile& tile) { return tile.IsClearTile(); });
   if (!tiles.empty()) PickRandom(tiles)->ChangeSuperType(newSuperType);
 }
 

@@ -52,7 +52,8 @@ void FieldController::DestoyCombos(const ComboInfoContainer& comboItems) {
   if (!comboItems.SameColor.empty()) {
     SoundManager::PlaySound(SoundType::Buttterfly);
     for (const CombinationInfo& figure : comboItems.SameColor) {
-      for (const BaseItem* item : figure.Items) ParticlesController->EmitTrail(figure.Center->Coords, item->Coords);
+      for (const BaseItem* item : figure.Items)
+        ParticlesController->EmitTrail(figure.Center->Coords, item->Coords);
     }
   } else if (comboItems.NoBottomLength() > 0) {
     SoundManager::PlayComboSound();
@@ -69,7 +70,8 @@ void FieldController::OnCombosDestroyed() {
 void FieldController::MoveBottom() {
   _itemsMoveController.Prepare();
   bool needsRefill = false;
-  for (int column = 0; column < FIELD_SIZE; ++column) needsRefill |= SettleColumn(_board, column, _itemsMoveController);
+  for (int column = 0; column < FIELD_SIZE; ++column)
+    needsRefill |= SettleColumn(_board, column, _itemsMoveController);
   if (needsRefill) {
     FieldGenerator->Refill().CountDropItemsGenerating();
     FieldGenerator->Refill().GenerateItems(_itemsMoveController);
@@ -159,7 +161,8 @@ void FieldController::MixField(Action onFieldMixed) {
   });
   std::vector<ItemCoords> cells;
   for (const Tile* tile : tiles) cells.push_back(tile->Coords);
-  for (ItemCoords& cell : cells) std::swap(cell, cells[RulesRandom().Range(0, static_cast<int>(cells.size()))]);
+  for (ItemCoords& cell : cells)
+    std::swap(cell, cells[RulesRandom().Range(0, static_cast<int>(cells.size()))]);
 
   _itemsMoveController.Prepare();
   for (std::size_t n = 0; n < tiles.size(); ++n) {

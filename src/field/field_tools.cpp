@@ -16,7 +16,8 @@ CellGrid<int> GetSpreadPath(const Board& board, const std::vector<ItemCoords>& t
   CellGrid<int> distances;
   for (const ItemCoords cell : COLUMN_BY_COLUMN) {
     const BaseItem* item = board.Main(cell);
-    distances[cell] = !item || item->Type == ItemType::Rock || item->Type == ItemType::Hole ? BLOCKED : UNREACHED;
+    distances[cell] =
+        !item || item->Type == ItemType::Rock || item->Type == ItemType::Hole ? BLOCKED : UNREACHED;
   }
   std::vector<ItemCoords> queue = targets;
   for (const ItemCoords target : targets) distances[target] = 0;

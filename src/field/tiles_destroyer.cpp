@@ -15,7 +15,7 @@ namespace {
 
 // How each list of a search is destroyed, in this order.
 struct FigureRule {
-  std::vector<CombinationInfo> ComboInfoContainer::*list;
+  std::vector<CombinationInfo> ComboInfoContainer::* list;
   // What the centre becomes; with Simple it is destroyed like the rest.
   FigureType supertile;
   bool hitsNeighbours;
@@ -35,7 +35,8 @@ void AddFigure(DamageList& list, const CombinationInfo& figure, const FigureRule
   const bool becomesSupertile = rule.supertile != FigureType::Simple;
   // The centre is listed first, so that what it was fires, and not what it becomes.
   list.AddToDamageList(*figure.Center, becomesSupertile, rule.hitsNeighbours);
-  if (Tile* center = figure.Center->AsTile(); center && becomesSupertile) center->ChangeSuperType(rule.supertile);
+  if (Tile* center = figure.Center->AsTile(); center && becomesSupertile)
+    center->ChangeSuperType(rule.supertile);
   for (BaseItem* item : figure.Items) list.AddToDamageList(*item, false, rule.hitsNeighbours);
 }
 

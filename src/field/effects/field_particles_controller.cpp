@@ -1,6 +1,5 @@
 #include "field/effects/field_particles_controller.h"
 
-
 #include "base/log.h"
 #include "engine/particles/particle_system.h"
 #include "engine/scene/binder.h"
@@ -68,13 +67,15 @@ void FieldParticlesController::EmmitSpread(ItemCoords coords) {
   Emit("Grains", coords, 12);
 }
 
-void FieldParticlesController::EmmitLigtning(ItemCoords coords, LightType type, std::array<int, 4> countToSides) {
+void FieldParticlesController::EmmitLigtning(ItemCoords coords, LightType type,
+                                             std::array<int, 4> countToSides) {
   constexpr float SECONDS_A_CELL = 0.075f;
   constexpr std::array<Vec2, 4> SIDES{{{1, 0}, {0, -1}, {-1, 0}, {0, 1}}};
   for (std::size_t side = 0; side < SIDES.size(); ++side) {
     const LightType line = SIDES[side].y == 0 ? LightType::Horizontal : LightType::Vertical;
     if ((type != line && type != LightType::Cross) || countToSides[side] <= 0) continue;
-    ParticleSystem::Particle flash = ParticleAt(*_lineEffect, coords, SIDES[side] * _lineEffect->StartSpeed());
+    ParticleSystem::Particle flash =
+        ParticleAt(*_lineEffect, coords, SIDES[side] * _lineEffect->StartSpeed());
     flash.lifetime = static_cast<float>(countToSides[side]) * SECONDS_A_CELL;
     _lineEffect->Emit(flash);
   }

@@ -28,7 +28,8 @@ void FieldGenerator::Bind(Binder& bind) {
   bind.Own(_fieldController);
   bind.Child(_fieldParent, "FieldParent");
   bind.Child(_background, "Background");
-  for (int n = 0; const char* name : {"Items", "BackItems", "Beds", "Crops"}) bind.Child(_layerParents[n++], name);
+  for (int n = 0; const char* name : {"Items", "BackItems", "Beds", "Crops"})
+    bind.Child(_layerParents[n++], name);
 }
 
 Node& FieldGenerator::ParentOf(ItemLayerType layer) const {
@@ -53,7 +54,9 @@ void FieldGenerator::GenerateField(const SeasonLevel& level) {
 }
 
 void FieldGenerator::CenterField() {
-  const auto missing = [](int count) { return static_cast<float>(FIELD_SIZE - std::clamp(count, 1, FIELD_SIZE)); };
+  const auto missing = [](int count) {
+    return static_cast<float>(FIELD_SIZE - std::clamp(count, 1, FIELD_SIZE));
+  };
   _fieldParent->position += Vec2{missing(_seasonLevel->cols), -missing(_seasonLevel->rows)} * (CELL_SIZE / 2);
 }
 
@@ -82,7 +85,8 @@ void FieldGenerator::BuildChip(const ItemData& cell, ItemCoords coords, ItemType
   Board& board = _fieldController->GetBoard();
   if (board.Main(coords)) {
     const bool isExpected = board.Holds(coords, ItemType::Rock) || board.Holds(coords, ItemType::Cabbage);
-    if (cell.Contains(ItemDataType::Tile) && !isExpected) WarnLeftOut(ItemDataType::Tile, coords, "the cell is taken");
+    if (cell.Contains(ItemDataType::Tile) && !isExpected)
+      WarnLeftOut(ItemDataType::Tile, coords, "the cell is taken");
     return;
   }
   if (cell.Contains(ItemDataType::Tile) && BuildEntry(ItemDataType::Tile, cell, coords)) return;
@@ -126,7 +130,8 @@ void FieldGenerator::BuildCrop(const ItemData& cell, ItemCoords coords) {
   });
   if (!fits) return WarnLeftOut(ItemDataType::Crop, coords, "it does not fit");
   if (!BuildEntry(ItemDataType::Crop, cell, coords)) return;
-  for (const ItemCoords part : cells) board.Set(ItemLayerType::SubstrateBack, part, board.SubstrateBack(coords));
+  for (const ItemCoords part : cells)
+    board.Set(ItemLayerType::SubstrateBack, part, board.SubstrateBack(coords));
 }
 
 BaseItem* FieldGenerator::BuildItem(ItemDataType kind, const ItemData& cell, ItemCoords coords) {

@@ -77,7 +77,8 @@ ColorType FieldRefill::GetWeightedRandomColor(int columnIndex) const {
 
 std::vector<ItemType> FieldRefill::GetAvailableDefaultTileColors() const {
   std::vector<ItemType> kinds;
-  for (const ColorType color : _weightedRandomColors.Available()) kinds.push_back(Tile::ColorToTileType(color));
+  for (const ColorType color : _weightedRandomColors.Available())
+    kinds.push_back(Tile::ColorToTileType(color));
   return kinds;
 }
 

@@ -48,8 +48,10 @@ struct Row {
 };
 
 constexpr Row BUILDERS[] = {
-    {ItemDataType::Hole, [](const CellEntry& entry) -> BaseItem& { return entry.Create<Hole>("items/hole"); }},
-    {ItemDataType::Rock, [](const CellEntry& entry) -> BaseItem& { return entry.Create<Rock>("items/rock"); }},
+    {ItemDataType::Hole,
+     [](const CellEntry& entry) -> BaseItem& { return entry.Create<Hole>("items/hole"); }},
+    {ItemDataType::Rock,
+     [](const CellEntry& entry) -> BaseItem& { return entry.Create<Rock>("items/rock"); }},
     {ItemDataType::Tile, BuildTile},
 };
 
@@ -67,7 +69,8 @@ void CellEntry::ApplyCovers(CoveredItem& item) const {
 
 void CellEntry::CheckModifiers(const ItemData& cell) {
   using enum ItemDataType;
-  for (const ItemDataType modifier : {Package, Explosive, UpperLock, UpperBlock, Root}) GradeOf(cell, modifier);
+  for (const ItemDataType modifier : {Package, Explosive, UpperLock, UpperBlock, Root})
+    GradeOf(cell, modifier);
   SuperTypeOf(cell);
 }
 

@@ -53,14 +53,16 @@ void OpenCells::Fill() {
 
 ItemType OpenCells::GetRanomizedTileWithoutWeight(ItemCoords cell) const {
   std::vector<ItemType> colors = _colors;
-  for (const ItemCoords neighbour : FieldTools::GetValidLittleCross(cell)) std::erase(colors, _kinds[neighbour]);
+  for (const ItemCoords neighbour : FieldTools::GetValidLittleCross(cell))
+    std::erase(colors, _kinds[neighbour]);
   if (!colors.empty()) return PickRandom(colors);
   Log::Info("cannot break combination at " + cell.ToString());
   return ItemDataTypeHelper::ColorToTileType(_refill.GetWeightedRandomColor(-1));
 }
 
 bool OpenCells::CheckThereIsAMove() const {
-  return std::ranges::any_of(ROW_BY_ROW, [this](ItemCoords cell) { return TileIsMovable(cell) && ThereIsAMove(cell); });
+  return std::ranges::any_of(ROW_BY_ROW,
+                             [this](ItemCoords cell) { return TileIsMovable(cell) && ThereIsAMove(cell); });
 }
 
 bool OpenCells::ThereIsAMove(ItemCoords cell) const {

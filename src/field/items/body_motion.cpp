@@ -62,7 +62,8 @@ BodyPose PoseOf(BodyMotion::Kind kind, float time) {
     case Land:
       return Squashed(0.22f * Wobble(time, 0.3f, 2));
     case Jolt:
-      return {.scale = Vec2{1, 1} * (1 - 0.1f * Wobble(time, 0.3f, 2)), .rotation = 9 * Wobble(time, 0.3f, 3)};
+      return {.scale = Vec2{1, 1} * (1 - 0.1f * Wobble(time, 0.3f, 2)),
+              .rotation = 9 * Wobble(time, 0.3f, 3)};
     case Swell:
       return {.scale = Vec2{1, 1} * (1 + 0.55f * Wobble(time, 0.45f, 2))};
     case Burst:

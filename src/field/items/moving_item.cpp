@@ -45,7 +45,8 @@ void MovingItem::OnUpdate() {
 void MovingItem::MoveUpdate() {
   Vec2& position = GetNode().position;
   if (position == _localPosTarget) return OnMoveFinished();
-  position = MoveTowards(position, _localPosTarget, Time::Delta() * SPEED * (_additionalSpeed + STARTING_SHARE));
+  position =
+      MoveTowards(position, _localPosTarget, Time::Delta() * SPEED * (_additionalSpeed + STARTING_SHARE));
   if (_additionalSpeed < 1) _additionalSpeed += Time::Delta() * ACCELERATION;
 }
 

@@ -186,7 +186,8 @@ void Tile::PlayHit(TilesDestroyer& destroyer, bool asCenter) {
   destroyer.ReportAfter(HIT_TIME, *this, destroy);
 }
 
-// The centre of a figure counts as destroyed but stays, as the new supertile, to count again when it is fired.
+// The centre of a figure counts as destroyed but stays, as the new supertile, to count again when it is
+// fired.
 void Tile::HitChip(bool asCenter) {
   if (IsExplosive()) SoundManager::PlaySound(SoundType::Bug);
   if (!_destroyReported) ReportDestruction();
@@ -243,7 +244,7 @@ void Tile::RefreshChipGraphics() {
   const bool isBomb = IsExplosive() || IsDelayedExplosive;
   std::string picture = isBomb ? "explosive_" : "tile_";
   picture += ColorName(Type);
-  if (!isBomb && UserDataHolder::GetOptions().TileType == TileTypeOption::WithEyes) picture += "_eyes";
+  if (!isBomb && UserDataHolder::Options().TileType == TileTypeOption::WithEyes) picture += "_eyes";
   MainSprite->SetPicture(picture);
 }
 

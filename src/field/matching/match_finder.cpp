@@ -18,8 +18,9 @@ constexpr std::size_t LARGEST_CROSS = 6;
 constexpr ItemType NO_COLOR = ItemType::Hole;
 
 // A bottom item is collected once none of these lies below it.
-constexpr ItemKinds HOLDING_UP = COLOR_KINDS | BOTTOM_ITEM_KINDS | ACORN_KINDS |
-                                 ItemKinds{ItemType::Cannon, ItemType::Rock, ItemType::Cabbage, ItemType::Bush};
+constexpr ItemKinds HOLDING_UP =
+    COLOR_KINDS | BOTTOM_ITEM_KINDS | ACORN_KINDS |
+    ItemKinds{ItemType::Cannon, ItemType::Rock, ItemType::Cabbage, ItemType::Bush};
 
 FigureType FigureOfRun(std::size_t length, FigureType line) {
   return length < LINE_RUN ? FigureType::Simple : length == LINE_RUN ? line : FigureType::SuperLong;
@@ -66,7 +67,8 @@ ComboInfoContainer MatchFinder::CalcualteFigureType(const std::vector<Run>& comb
     std::vector<Run> crossing;
     BaseItem* shared = nullptr;
     for (BaseItem* item : row) {
-      const auto column = std::ranges::find_if(combosV, [item](const Run& run) { return ListContains(run, item); });
+      const auto column =
+          std::ranges::find_if(combosV, [item](const Run& run) { return ListContains(run, item); });
       if (column == combosV.end()) continue;
       inTakenColumns.insert(inTakenColumns.end(), column->begin(), column->end());
       crossing.push_back(std::move(*column));
