@@ -22,6 +22,7 @@ double ResidentMegabytes();
 
 void MeasureStart();
 void MeasureEngine();
+void MeasureDrawing();
 void MeasureData();
 
 }  // namespace bw

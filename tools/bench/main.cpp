@@ -14,6 +14,7 @@ struct Group {
 const Group GROUPS[] = {
     {"start", bw::MeasureStart},
     {"engine", bw::MeasureEngine},
+    {"drawing", bw::MeasureDrawing},
     {"data", bw::MeasureData},
 };
 
