@@ -2,6 +2,7 @@
 
 #include "base/ordered_map.h"
 #include "engine/scene/component.h"
+#include "level/final_bonus.h"
 #include "level/particles/task_points_type.h"
 #include "level_data/crop_type.h"
 #include "level_data/item_type.h"
@@ -11,7 +12,6 @@
 namespace bw {
 
 class BaseItem;
-class BonusesController;
 class Button;
 class FieldWindowsHelper;
 class ProgressBarController;
@@ -21,7 +21,6 @@ class TaskStarEmmiter;
 class Text;
 class Tile;
 enum class EndMovesWindowResut;
-enum class WindowType;
 struct AdditionalMovesInfo;
 struct ItemCoords;
 struct LevelEndData;
@@ -33,6 +32,9 @@ struct SeasonLevel;
 class TaskController : public Component {
  public:
   using Goals = OrderedMap<TaskType, int>;
+
+  // From here down the head-up display warns the player.
+  static constexpr int FEW_MOVES = 5;
 
   // Null outside the level screen.
   static TaskController* Instance() { return _instance.Get(); }
@@ -137,19 +139,21 @@ class TaskController : public Component {
   void PlayScoreSound();
   void FinishReport();
   void CalculateTask();
+  void Win();
 
+  bool IsDecided() const;
   void OnWinButtonPressed();
   void FinalLevel();
   void EndLevel();
   void Loose();
   void TryLooseNormalMode();
   void GiveAdditionalMoves();
-  void ShowBribeWindow(WindowType type);
+  bool BeginBribe();
   LevelEndData MakeEndData() const;
 
   static inline Ref<TaskController> _instance;
 
-  Ref<BonusesController> _bonusesController;
+  
   Ref<TaskPanelController> _taskPanel;
   Ref<ProgressBarController> _progressBar;
   Ref<TaskParticlesController> _particles;
@@ -168,15 +172,14 @@ class TaskController : public Component {
   int _steps = 0;
   int _fakeSteps = 0;
   int _points = 0;
-  int _pointsPerStar = 0;
-  int _pointsToLastStar = 0;
+  FinalBonus _finalBonus;
   int _movesPurchasedCount = 0;
   double _nextScoreSound = 0;
   bool _infinityMode = false;
   bool _isWin = false;
   bool _isLoose = false;
   bool _isFinalStarted = false;
-  bool _isMovesOfferOpen = false;
+  bool _isOfferOpen = false;
   bool _isBribeRefused = false;
 };
 

@@ -1,22 +1,22 @@
 #include "level/boosters/tornado.h"
 
+#include "engine/animation/animator.h"
+#include "engine/scene/node.h"
+#include "field/field_controller.h"
+
 namespace bw {
 
 namespace {
 constexpr float TIME = 2;
 }
 
-void Tornado::Activate(Action callback) {
-  _isFieldMixed = false;
-  SetActive(true);
-  StartRoutine(Spin(std::move(callback)));
-}
-
-Routine Tornado::Spin(Action callback) {
+Routine Tornado::Run(FieldController& field, Ref<BaseItem>) {
+  GetNode().SetWorldPosition(field.GetNode().WorldPosition());
+  GetNode().RequireComponent<Animator>().Play("sweep");
+  field.UseTornado(ExpectField());
   co_await Seconds(TIME);
-  co_await Until([this] { return _isFieldMixed; });
-  SetActive(false);
-  callback();
+  co_await Until([this] { return _isFieldDone; });
+  field.EndTornado();
 }
 
 }  // namespace bw

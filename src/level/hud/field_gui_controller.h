@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "engine/scene/component.h"
 
 namespace bw {
@@ -7,6 +10,7 @@ namespace bw {
 class Animator;
 class Button;
 class FieldWindowsHelper;
+class Image;
 class TaskController;
 class Text;
 
@@ -33,6 +37,8 @@ class FieldGUIController : public Component {
 
   Ref<TaskController> _taskController;
   Ref<FieldWindowsHelper> _windowsHelper;
+  Ref<Image> _backdrop;
+  std::vector<std::string> _backdrops;
   Ref<Text> _levelNumber;
   Ref<Text> _stepsText;
   Ref<Animator> _movesAnimator;

@@ -1,0 +1,91 @@
+#include "level/boosters/bonuses_controller.h"
+
+#include "engine/scene/binder.h"
+#include "engine/scene/scene.h"
+#include "field/field_controller.h"
+#include "field/items/base_item.h"
+#include "level/boosters/bonus_button_controller.h"
+#include "level/boosters/bonus_description_controller.h"
+#include "level/boosters/booster_actor.h"
+#include "level/boosters/booster_info.h"
+#include "progress/user_data_holder.h"
+
+namespace bw {
+
+namespace {
+
+FieldController& Field() {
+  return *FieldController::Instance();
+}
+
+}  // namespace
+
+void BonusesController::Bind(Binder& bind) {
+  bind.Child(_buttons[0], "Pitchfork");
+  bind.Child(_buttons[1], "Plow");
+  bind.Child(_buttons[2], "Tornado");
+  bind.Child(_description, "BoosterInUse");
+  bind.Child(_anotherGUI, "Controls");
+}
+
+void BonusesController::OnEnable() {
+  for (const auto& button : _buttons) Listen(button->OnBonusButtonPressed, &BonusesController::CheckAndUse);
+  Listen(_description->OnCancelButtonPressed, &BonusesController::OnCancelButtonClick);
+}
+
+void BonusesController::OnStart() {
+  Node& parent = *Field().FieldParent;
+  _actors = {&Instantiate<BoosterActor>("level/boosters/pitchfork", parent),
+             &Instantiate<BoosterActor>("level/boosters/plow", parent),
+             &Instantiate<BoosterActor>("level/boosters/tornado", parent)};
+}
+
+BonusButtonController& BonusesController::GetButton(BonusTypes type) const {
+  return *_buttons.at(static_cast<size_t>(type));
+}
+
+void BonusesController::CheckAndUse(BonusTypes type) {
+  if (_tutorialMode) return PrepareUseBonus(type);
+  if (Field().GetInputLockedState()) return;
+  if (UserDataHolder::HasBonus(type)) PrepareUseBonus(type);
+}
+
+void BonusesController::PrepareUseBonus(BonusTypes type) {
+  const auto onChosen = [this, type](BaseItem* item) {
+    // The tornado takes the whole field, so any tap will do.
+    if (!item && type != BonusTypes::Mixer) return ShowButtons();
+    StartRoutine(Use(type, item));
+  };
+  Field().PrepareSelectionMode(onChosen, BoosterInfo::Of(type).selectionMode);
+  OnBonusSelected.Raise();
+  _description->ShowDescription(type);
+  _anotherGUI->SetActive(false);
+}
+
+Routine BonusesController::Use(BonusTypes type, Ref<BaseItem> target) {
+  ConsumeBouns(type);
+  _description->DisableCancel();
+  const Ref<BoosterActor> actor = _actors.at(static_cast<size_t>(type));
+  actor->SetActive(true);
+  co_await actor->Run(Field(), target);
+  actor->SetActive(false);
+  ShowButtons();
+}
+
+void BonusesController::ConsumeBouns(BonusTypes type) {
+  if (!std::exchange(_tutorialMode, false)) UserDataHolder::UseBonus(type);
+  OnBonuseUseStarted.Raise();
+}
+
+void BonusesController::OnCancelButtonClick() {
+  Field().ResetSelectionMode();
+  ShowButtons();
+}
+
+void BonusesController::ShowButtons() {
+  _description->HideDescription();
+  _anotherGUI->SetActive(true);
+  OnBonusUseEnded.Raise();
+}
+
+}  // namespace bw

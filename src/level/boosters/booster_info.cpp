@@ -1,0 +1,17 @@
+#include "level/boosters/booster_info.h"
+
+#include <array>
+
+namespace bw {
+
+const BoosterInfo& BoosterInfo::Of(BonusTypes type) {
+  using enum LangElement;
+  static constexpr std::array<BoosterInfo, 3> BOOSTERS{{
+      {SelectionModList::Hoop, "pitchfork_icon", bonus_pitchfork_tooltip_title, bonus_pitchfork_tooltip, 12},
+      {SelectionModList::Plough, "plow_icon", bonus_plow_tooltip_title, bonus_plow_tooltip, 23},
+      {SelectionModList::Tornado, "tornado_icon", bonus_tornado_tooltip_title, bonus_tornado_tooltip, 7},
+  }};
+  return BOOSTERS.at(static_cast<size_t>(type));
+}
+
+}  // namespace bw

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string_view>
+
+#include "app/text/lang_element.h"
+#include "field/selection_mod_list.h"
+#include "progress/bonus_types.h"
+
+namespace bw {
+
+// What tells the three boosters apart on the level screen.
+struct BoosterInfo {
+  static const BoosterInfo& Of(BonusTypes type);
+
+  SelectionModList selectionMode;
+  std::string_view icon;
+  LangElement title;
+  LangElement description;
+  // The readable number of the level that introduces it.
+  int firstLevel;
+};
+
+}  // namespace bw

@@ -1,0 +1,63 @@
+#include "level/hud/field_gui_controller.h"
+
+#include "app/app_controller.h"
+#include "base/text.h"
+#include "engine/animation/animator.h"
+#include "engine/scene/binder.h"
+#include "engine/widgets/button.h"
+#include "engine/widgets/image.h"
+#include "engine/widgets/text.h"
+#include "level/task_controller.h"
+#include "level/windows/field_windows_helper.h"
+#include "ui/windows/windows_controller.h"
+
+namespace bw {
+
+void FieldGUIController::Bind(Binder& bind) {
+  bind.Anywhere(_taskController, "TaskController");
+  bind.Anywhere(_backdrop, "Backdrop");
+  bind.Own(_windowsHelper);
+  bind.Child(_levelNumber, "LevelNumber");
+  bind.Child(_stepsText, "MovesLeft");
+  bind.Child(_movesAnimator, "Moves");
+  bind.Child(_exitButton, "Exit");
+  bind.Read(_backdrops, "backdrops");
+  bind.Read(_redColor, "warningColor");
+  if (_backdrops.empty()) bind.Fail("names no backdrops");
+}
+
+void FieldGUIController::OnEnable() {
+  Listen(_exitButton->OnClick, &FieldGUIController::TryExit);
+  Listen(_taskController->OnMovesChanged, &FieldGUIController::OnMovesChanged);
+}
+
+void FieldGUIController::Init() {
+  const AppController& app = AppController::GetInstance();
+  app.WindowsController->SetWindowPoint({});
+  const bool isSideLevel = app.currentSpecialSeason >= 0;
+  _levelNumber->SetText(ToText(isSideLevel ? app.currentSpecialLevel + 1 : app.GetCurrentReadableLevelNubmer()));
+  const auto season = static_cast<size_t>(isSideLevel ? app.currentSpecialSeason : app.currentSeason);
+  _backdrop->SetPicture(_backdrops[season % _backdrops.size()]);
+  _windowsHelper->ShowStartWindows();
+}
+
+void FieldGUIController::OnMovesChanged(int moves) {
+  if (moves == TaskController::FEW_MOVES && moves < _shownMoves) {
+    PlayFiveMovesLeftAnimation();
+  } else {
+    _movesAnimator->SetTrigger("changed");
+  }
+  _shownMoves = moves;
+}
+
+void FieldGUIController::PlayFiveMovesLeftAnimation() {
+  _movesAnimator->SetTrigger("fiveMovesLeft");
+  _stepsText->color = _redColor;
+  After(1, [this] { _stepsText->color = _whiteColor; });
+}
+
+void FieldGUIController::TryExit() {
+  _windowsHelper->ShowExitLevelWindow();
+}
+
+}  // namespace bw
