@@ -23,7 +23,7 @@ namespace {
 constexpr int CHEAT_SCORE = 1'000'001;
 
 WindowsController& Windows() {
-  return *AppController::GetInstance().WindowsController;
+  return WindowsController::GetInstance();
 }
 
 }  // namespace

@@ -33,7 +33,7 @@ void FieldGUIController::OnEnable() {
 
 void FieldGUIController::Init() {
   const AppController& app = AppController::GetInstance();
-  app.WindowsController->SetWindowPoint({});
+  WindowsController::GetInstance().SetWindowPoint({});
   const bool isSideLevel = app.currentSpecialSeason >= 0;
   _levelNumber->SetText(ToText(isSideLevel ? app.currentSpecialLevel + 1 : app.GetCurrentReadableLevelNubmer()));
   const auto season = static_cast<size_t>(isSideLevel ? app.currentSpecialSeason : app.currentSeason);

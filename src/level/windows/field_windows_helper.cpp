@@ -1,0 +1,98 @@
+#include "level/windows/field_windows_helper.h"
+
+#include "app/app_controller.h"
+#include "engine/scene/binder.h"
+#include "level/windows/end_moves_window.h"
+#include "level/windows/exit_window.h"
+#include "progress/user_data_holder.h"
+#include "ui/level_windows/loose_window.h"
+#include "ui/level_windows/win_level_window.h"
+#include "ui/map/game_to_map_windows_redirect.h"
+#include "ui/windows/windows_controller.h"
+
+namespace bw {
+
+namespace {
+
+template <class Window>
+Window& Show(WindowType type) {
+  return dynamic_cast<Window&>(*WindowsController::GetInstance().ShowWindow(type));
+}
+
+}  // namespace
+
+void FieldWindowsHelper::Bind(Binder& bind) {
+  bind.Anywhere(_taskController, "TaskController");
+  std::vector<std::string> hidden;
+  bind.Read(hidden, "hideOnWin");
+  for (const std::string& name : hidden) bind.Anywhere(_hideOnWinWindowOpened.emplace_back(), name);
+}
+
+void FieldWindowsHelper::ShowNextWindow() {
+  if (const Action next = _holder.GetNextItem()) next();
+}
+
+void FieldWindowsHelper::ShowStartWindows() {
+  ShowNextWindow();
+}
+
+void FieldWindowsHelper::ShowVictoryWindows(const EndBattleResult& endBattleResult) {
+  UserDataHolder::ResetPricesOfTroubles();
+  UserDataHolder::Session().PlayerWonLastTime = true;
+  _endBattleResult = endBattleResult;
+  RememberForMap();
+  _holder.AddItem([this] { ShowWinWindow(); });
+  _holder.AddItem([this] { FinalLoad(_isGameNextScene); });
+  for (const auto& node : _hideOnWinWindowOpened) node->SetActive(false);
+  ShowNextWindow();
+}
+
+void FieldWindowsHelper::RememberForMap() {
+  const AppController& app = AppController::GetInstance();
+  GameToMapWindowsRedirect::SetShowChampionshipWindow(_endBattleResult, app.currentSeason, app.currentLevel);
+  GameToMapWindowsRedirect::SetShowTreasureWindow(_endBattleResult.GetOpenedBagIndex(), _endBattleResult);
+  GameToMapWindowsRedirect::SetShowItemFoundWindow(_endBattleResult);
+}
+
+void FieldWindowsHelper::ShowWinWindow() {
+  auto& window = Show<WinLevelWindow>(WindowType::WinLevel);
+  window.Init(_endBattleResult);
+  window.AddCallback([this](VictoryWindowResult) { ShowNextWindow(); });
+}
+
+void FieldWindowsHelper::ShowLooseWindows(bool defeat) {
+  UserDataHolder::ResetPricesOfTroubles();
+  Show<LooseWindow>(WindowType::LooseLevel).AddCallback(FinalLoad, defeat);
+}
+
+void FieldWindowsHelper::ShowEndMovesWindow(const AdditionalMovesInfo& addMovesInfo,
+                                            const TaskController::Goals& tasks,
+                                            std::function<void(EndMovesWindowResut)> callback) {
+  Show<EndMovesWindow>(WindowType::EndMoves).Init(addMovesInfo, tasks, std::move(callback));
+}
+
+void FieldWindowsHelper::ShowExitLevelWindow() {
+  if (!_taskController->CanLeave()) return;
+  auto& window = Show<ExitWindow>(WindowType::LevelExit);
+  window.Init(_taskController->GetTaskValues(), [this](bool leave) {
+    if (leave) LeaveLevel();
+  });
+  // The field plays on behind the question.
+  _taskController->OnLevelWin.Subscribe(&window, &ExitWindow::OnWindowClose);
+  _taskController->OnLevelLoose.Subscribe(&window, &ExitWindow::OnWindowClose);
+}
+
+void FieldWindowsHelper::LeaveLevel() {
+  if (!_taskController->CanLeave()) return;
+  _taskController->ReportLevelLeft();
+  UserDataHolder::Session().statisticsPlayerReplay = true;
+  ShowLooseWindows(false);
+}
+
+void FieldWindowsHelper::FinalLoad(bool playOn) {
+  AppController& app = AppController::GetInstance();
+  if (playOn) return app.StartBattle();
+  app.LoadSceneAsync(AppController::MAP_SCENE_NAME);
+}
+
+}  // namespace bw

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <vector>
+
+#include "app/text/lang_element.h"
+#include "ui/windows/base_window.h"
+
+namespace bw {
+
+class Button;
+class TaskPanelController;
+class Text;
+
+// What the two windows about one level, its start and its win, have in common: the level's number, a score,
+// stars and goals.
+class BaseLevelWindow : public BaseWindow {
+ protected:
+  void Bind(Binder& bind) override;
+  void OnEnable() override;
+
+  // Takes the level that is being played, or is about to be.
+  void TakeCurrentLevel();
+  void RefreshTexts(LangElement header, int score);
+  // Reached goals are ticked; others show their targets.
+  void RefreshGoals(bool reached);
+  virtual void RefreshStarsGraphics(int stars);
+  virtual void OnCloseButtonPressed() = 0;
+
+  int _season = 0;
+  int _level = 0;
+
+ private:
+  std::vector<Ref<Node>> _stars;
+  Ref<Text> _header;
+  Ref<Text> _scoreText;
+  Ref<TaskPanelController> _goals;
+  Ref<Button> _closeButton;
+};
+
+}  // namespace bw

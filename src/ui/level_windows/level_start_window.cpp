@@ -1,0 +1,34 @@
+#include "ui/level_windows/level_start_window.h"
+
+#include "app/app_controller.h"
+#include "engine/scene/binder.h"
+#include "engine/widgets/button.h"
+#include "progress/user_data_holder.h"
+
+namespace bw {
+
+void LevelStartWindow::Bind(Binder& bind) {
+  BaseLevelWindow::Bind(bind);
+  bind.Child(_playButton, "Play");
+}
+
+void LevelStartWindow::OnEnable() {
+  BaseLevelWindow::OnEnable();
+  Listen(_playButton->OnClick, &LevelStartWindow::OnPlayButtonPressed);
+}
+
+void LevelStartWindow::OnStart() {
+  TakeCurrentLevel();
+  RefreshTexts(LangElement::victoryDialogTitleStart, UserDataHolder::GetScoreForLevel(_season, _level));
+  RefreshGoals(false);
+  RefreshStarsGraphics(UserDataHolder::GetStarsForLevel(_season, _level));
+}
+
+void LevelStartWindow::OnPlayButtonPressed() {
+  if (UserDataHolder::GetLives() < 1) return OnWindowClose();
+  _playButton->SetInteractable(false);
+  OnWindowClose();
+  AppController::GetInstance().StartBattle();
+}
+
+}  // namespace bw
