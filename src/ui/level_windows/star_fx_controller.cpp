@@ -18,7 +18,7 @@ void StarFxController::SetStars(int stars) {
 }
 
 void StarFxController::OnUpdate() {
-  if (!IsPlaying()) return;
+  if (_shown >= _stars) return;
   _waited += Time::Delta();
   if (_waited < _delay) return;
   _waited = 0;

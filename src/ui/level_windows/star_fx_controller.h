@@ -11,7 +11,6 @@ namespace bw {
 class StarFxController : public Component {
  public:
   void SetStars(int stars);
-  bool IsPlaying() const { return IsLive() && _shown < _stars; }
 
  private:
   void Bind(Binder& bind) override;

@@ -31,10 +31,6 @@ void WinLevelWindow::RefreshStarsGraphics(int stars) {
   _starFx->SetStars(stars);
 }
 
-bool WinLevelWindow::IsAnimating() const {
-  return BaseLevelWindow::IsAnimating() || _starFx->IsPlaying();
-}
-
 // Unlike "Continue", the cross does not lead on to the next level's start window.
 void WinLevelWindow::OnCloseButtonPressed() {
   UserDataHolder::Session().PlayerOrderAutoLaunchLevel = false;

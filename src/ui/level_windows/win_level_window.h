@@ -15,7 +15,6 @@ class WinLevelWindow : public BaseLevelWindow {
   void Init(const EndBattleResult& result);
   void AddCallback(std::function<void(VictoryWindowResult)> callback) { _callback = std::move(callback); }
   void CloseWindow(VictoryWindowResult result);
-  bool IsAnimating() const override;
 
  private:
   void Bind(Binder& bind) override;
