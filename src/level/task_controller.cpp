@@ -36,11 +36,16 @@ TaskType ColorGoal(TaskType anyColor, ItemType type) {
 
 TaskType BottomItemGoal(ItemType type) {
   switch (type) {
-    case ItemType::Manure: return TaskType::Manure;
-    case ItemType::Bailer: return TaskType::Bailer;
-    case ItemType::Glove: return TaskType::Glove;
-    case ItemType::Hose: return TaskType::Hose;
-    default: return TaskType::BottomItem;
+    case ItemType::Manure:
+      return TaskType::Manure;
+    case ItemType::Bailer:
+      return TaskType::Bailer;
+    case ItemType::Glove:
+      return TaskType::Glove;
+    case ItemType::Hose:
+      return TaskType::Hose;
+    default:
+      return TaskType::BottomItem;
   }
 }
 
@@ -248,7 +253,8 @@ bool TaskController::TakeOne(TaskType goal) {
 
 bool TaskController::Count(TaskType goal, const ItemCoords& coords, float particleScale) {
   if (!TakeOne(goal)) return false;
-  _particles->EmmitParticle(coords, goal, _taskPanel->GetTargetPos(goal), RedrawOnLanding(goal), particleScale);
+  _particles->EmmitParticle(coords, goal, _taskPanel->GetTargetPos(goal), RedrawOnLanding(goal),
+                            particleScale);
   return true;
 }
 
@@ -258,8 +264,8 @@ bool TaskController::CountTile(TaskType goal, Tile& tile) {
   if (tile.IsSuperTile()) {
     DicreaseDispalyedNumber(goal);
   } else {
-    _particles->EmmitParticle(tile.Coords, GetTaskTypeFromItemColor(tile.Type), _taskPanel->GetTargetPos(goal),
-                              RedrawOnLanding(goal));
+    _particles->EmmitParticle(tile.Coords, GetTaskTypeFromItemColor(tile.Type),
+                              _taskPanel->GetTargetPos(goal), RedrawOnLanding(goal));
   }
   return true;
 }

@@ -153,7 +153,6 @@ class TaskController : public Component {
 
   static inline Ref<TaskController> _instance;
 
-  
   Ref<TaskPanelController> _taskPanel;
   Ref<ProgressBarController> _progressBar;
   Ref<TaskParticlesController> _particles;

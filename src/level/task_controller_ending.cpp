@@ -77,7 +77,9 @@ void TaskController::ReportStarDeleted(bool lastStar) {
 
 LevelEndData TaskController::MakeEndData() const {
   const AppController& app = AppController::GetInstance();
-  const auto reached = [this](int goal) { return GetTermTaskNumber(goal) - (_isWin ? GetTaskNumber(goal) : 0); };
+  const auto reached = [this](int goal) {
+    return GetTermTaskNumber(goal) - (_isWin ? GetTaskNumber(goal) : 0);
+  };
   LevelEndData data;
   data.IsWin = _isWin;
   data.IsSpecial = _isWin && app.currentSpecialSeason >= 0;
@@ -140,10 +142,14 @@ void TaskController::TryLooseNormalMode() {
 void TaskController::OnEndMovesWindowClosed(EndMovesWindowResut result) {
   _isOfferOpen = false;
   switch (result) {
-    case EndMovesWindowResut::Purchase: return GiveAdditionalMoves();
-    case EndMovesWindowResut::Friends: return SetSteps(MOVES_REQUEST);
-    case EndMovesWindowResut::Canceled: return Loose();
-    case EndMovesWindowResut::Video: return;
+    case EndMovesWindowResut::Purchase:
+      return GiveAdditionalMoves();
+    case EndMovesWindowResut::Friends:
+      return SetSteps(MOVES_REQUEST);
+    case EndMovesWindowResut::Canceled:
+      return Loose();
+    case EndMovesWindowResut::Video:
+      return;
   }
 }
 

@@ -35,7 +35,8 @@ void FieldGUIController::Init() {
   const AppController& app = AppController::GetInstance();
   WindowsController::GetInstance().SetWindowPoint({});
   const bool isSideLevel = app.currentSpecialSeason >= 0;
-  _levelNumber->SetText(ToText(isSideLevel ? app.currentSpecialLevel + 1 : app.GetCurrentReadableLevelNubmer()));
+  _levelNumber->SetText(
+      ToText(isSideLevel ? app.currentSpecialLevel + 1 : app.GetCurrentReadableLevelNubmer()));
   const auto season = static_cast<size_t>(isSideLevel ? app.currentSpecialSeason : app.currentSeason);
   _backdrop->SetPicture(_backdrops[season % _backdrops.size()]);
   _windowsHelper->ShowStartWindows();

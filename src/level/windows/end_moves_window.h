@@ -20,7 +20,8 @@ class EndMovesWindow : public BaseWindow {
   using Callback = std::function<void(EndMovesWindowResut)>;
 
   // The callback may be empty.
-  void Init(const AdditionalMovesInfo& addMovesInfo, const OrderedMap<TaskType, int>& tasks, Callback callback);
+  void Init(const AdditionalMovesInfo& addMovesInfo, const OrderedMap<TaskType, int>& tasks,
+            Callback callback);
   void CloseWindow(EndMovesWindowResut result);
   static void GiveMovesRewardForVideo();
   void CloseByVideo() { CloseWindow(EndMovesWindowResut::Video); }

@@ -29,7 +29,8 @@ void BaseLevelWindow::TakeCurrentLevel() {
 }
 
 void BaseLevelWindow::RefreshTexts(LangElement header, int score) {
-  _header->SetText(Format(LangManager::GetText(header), AppController::GetReadableLevelNumber(_season, _level)));
+  _header->SetText(
+      Format(LangManager::GetText(header), AppController::GetReadableLevelNumber(_season, _level)));
   _scoreText->SetText(Format(LangManager::GetText(LangElement::ulw_score), score));
 }
 

@@ -7,11 +7,13 @@
 namespace bw {
 
 void AddLevelSamples(WindowSamples& samples) {
-  const OrderedMap<TaskType, int> goals{{TaskType::TileRed, 12}, {TaskType::Mole, 0}, {TaskType::BackItem, 3}};
-  samples.Add<ExitWindow>(WindowType::LevelExit, [goals](ExitWindow& window) { window.Init(goals, nullptr); });
+  const OrderedMap<TaskType, int> goals{
+      {TaskType::TileRed, 12}, {TaskType::Mole, 0}, {TaskType::BackItem, 3}};
+  samples.Add<ExitWindow>(WindowType::LevelExit,
+                          [goals](ExitWindow& window) { window.Init(goals, nullptr); });
   for (const AdditionalMovesInfo& offer : GameConstants::ADDITIONAL_MOVES_INFO) {
-    samples.Add<EndMovesWindow>(WindowType::EndMoves,
-                                [goals, offer](EndMovesWindow& window) { window.Init(offer, goals, nullptr); });
+    samples.Add<EndMovesWindow>(
+        WindowType::EndMoves, [goals, offer](EndMovesWindow& window) { window.Init(offer, goals, nullptr); });
   }
   samples.Add<WinLevelWindow>(WindowType::WinLevel, [](WinLevelWindow& window) {
     EndBattleResult result;
