@@ -40,7 +40,8 @@ int ContactSheet::Columns() const {
 void ContactSheet::Write(Simulation& simulation, const std::filesystem::path& folder) const {
   const int columns = Columns();
   const float width = Scene::VIEW_SIZE.x / static_cast<float>(columns);
-  const Vec2 pitch{width, width * 0.8f + LABEL_HEIGHT};
+  const auto isPortrait = [](const Cell& cell) { return cell.picture->size.y > cell.picture->size.x * 1.5f; };
+  const Vec2 pitch{width, width * (std::ranges::all_of(_cells, isPortrait) ? 1.6f : 0.8f) + LABEL_HEIGHT};
   const auto perPage =
       static_cast<std::size_t>(columns * static_cast<int>((Scene::VIEW_SIZE.y - TITLE_HEIGHT) / pitch.y));
 

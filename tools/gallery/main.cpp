@@ -8,6 +8,7 @@ int main(int argc, char** argv) {
   const std::map<std::string, decltype(&bw::WritePictureSheets)> families{
       {"pictures", bw::WritePictureSheets},
       {"widgets", bw::WriteWidgetSheets},
+      {"windows", bw::WriteWindowSheets},
   };
 
   bw::SimulationOptions options{.width = 1080, .height = 1920};

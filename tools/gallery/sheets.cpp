@@ -2,11 +2,16 @@
 
 #include <stdexcept>
 
+#include "base/json.h"
+#include "base/text.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/scene.h"
 #include "engine/services.h"
 #include "gallery/contact_sheet.h"
 #include "harness/simulation.h"
+#include "harness/window_samples.h"
+#include "platform/display.h"
+#include "platform/files.h"
 
 namespace bw {
 namespace {
@@ -14,6 +19,21 @@ namespace {
 void RequireNoErrors(const Simulation& simulation) {
   const std::vector<std::string> errors = simulation.Errors();
   if (!errors.empty()) throw std::runtime_error(errors.front());
+}
+
+// Keeps a screenshot as a file, and answers it as a picture for a sheet.
+PicturePtr Photograph(Simulation& simulation, const std::filesystem::path& path) {
+  simulation.Shot(path);
+  return GetDisplay().DecodePicture(Files::Read(path).value());
+}
+
+std::vector<WindowType> ListedWindows(const SimulationOptions& options) {
+  const Simulation simulation(options);
+  std::vector<WindowType> types;
+  for (const Json& row : GetResources().GetJson("config/windows.json").GetArray("windows")) {
+    types.push_back(ParseEnum<WindowType>(row.GetString("type")).value());
+  }
+  return types;
 }
 
 }  // namespace
@@ -41,6 +61,33 @@ void WriteWidgetSheets(const SimulationOptions& options, const std::filesystem::
     sheet.Destroy();
   }
   RequireNoErrors(simulation);
+}
+
+void WriteWindowSheets(const SimulationOptions& options, const std::filesystem::path& folder) {
+  // Long enough for stars to land and rewards to fly.
+  constexpr float SECONDS_TO_OPEN = 3;
+  std::filesystem::create_directories(folder / "windows");
+  const WindowSamples samples;
+  ContactSheet sheet("windows");
+  std::vector<std::string> failures;
+  for (const WindowType type : ListedWindows(options)) {
+    for (int sample = 0; sample < samples.Count(type); ++sample) {
+      const std::string name = Format(sample == 0 ? "{0}" : "{0}_{1}", NameOf(type), sample);
+      try {
+        Simulation simulation(options);
+        simulation.LaunchToMenu();
+        samples.Open(type, sample);
+        simulation.Wait(SECONDS_TO_OPEN);
+        sheet.Add(name, Photograph(simulation, folder / "windows" / (name + ".png")));
+        RequireNoErrors(simulation);
+      } catch (const std::exception& failure) {
+        failures.push_back(name + ": " + failure.what());
+      }
+    }
+  }
+  Simulation simulation(options);
+  sheet.Write(simulation, folder);
+  if (!failures.empty()) throw std::runtime_error("these windows failed:\n" + Join(failures, "\n"));
 }
 
 }  // namespace bw

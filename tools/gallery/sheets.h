@@ -12,5 +12,8 @@ struct SimulationOptions;
 void WritePictureSheets(const SimulationOptions& options, const std::filesystem::path& folder);
 // The kit's widgets, and lettering in every script.
 void WriteWidgetSheets(const SimulationOptions& options, const std::filesystem::path& folder);
+// Every sample of every window, over the menu; each is also kept at full size in windows/. The sheets are
+// written even when some windows fail.
+void WriteWindowSheets(const SimulationOptions& options, const std::filesystem::path& folder);
 
 }  // namespace bw

@@ -6,7 +6,6 @@
 #include "base/text.h"
 #include "engine/audio/audio_source.h"
 #include "engine/services.h"
-#include "engine/widgets/button.h"
 #include "progress/user_data_holder.h"
 
 namespace bw {
@@ -30,8 +29,6 @@ bool IsSoundOn() {
 
 void SoundManager::Init(AudioSource& source) {
   State() = {&source, {}};
-  Button::OnAudibleClick().Unsubscribe(&source);
-  Button::OnAudibleClick().Subscribe(&source, [] { PlayClip("effects/button"); });
 }
 
 void SoundManager::LoadSound(const SoundData& sound) {
