@@ -1,0 +1,104 @@
+#include "app/app_controller.h"
+
+#include <gmock/gmock.h>
+
+#include <thread>
+
+#include "app/dispatcher.h"
+#include "app/text/lang_manager.h"
+#include "engine/engine.h"
+#include "engine/services.h"
+#include "progress/user_data_holder.h"
+#include "support/game_test.h"
+
+namespace bw {
+namespace {
+
+using testing::ElementsAre;
+using testing::EndsWith;
+
+class AppControllerTest : public GameTest {
+ protected:
+  static AppController& App() { return AppController::GetInstance(); }
+
+  Tracked listener;
+  std::vector<std::string> calls;
+};
+
+TEST_F(AppControllerTest, ALaterStartGoesFromTheLogoToTheMenuByItself) {
+  StartGame();
+  StartEngine().Launch();
+  const auto reachedTheMenu = [this] {
+    if (calls.empty() || calls.back() != GetScene().ScreenName()) calls.push_back(GetScene().ScreenName());
+    return calls.back() == "menu";
+  };
+  ASSERT_TRUE(game->WaitUntil(reachedTheMenu, 10));
+  EXPECT_THAT(calls, ElementsAre("logo", "preloader", "menu"));
+  EXPECT_FALSE(App().LoadingScreen->IsActive());
+  EXPECT_THAT(game->Music(), EndsWith("title.ogg"));
+
+  UserDataHolder::Options().Music = false;
+  App().ReportMusicSettingsChanges();
+  EXPECT_EQ(game->Music(), "");
+}
+
+TEST_F(AppControllerTest, AStepThatThrowsDoesNotKeepTheLoadingScreenUp) {
+  StartEngine();
+  LangManager::OnDataLoaded.Subscribe(&listener, [] { throw std::runtime_error("blight"); });
+  game->LaunchToMenu();
+  EXPECT_EQ(GetScene().ScreenName(), "menu");
+  ExpectError("blight");
+}
+
+TEST_F(AppControllerTest, PauseIsIgnoredWhileLoadingAndQuittingSendsItFirst) {
+  StartEngine();
+  GetScene().LoadScreen(AppController::PRELOADER_SCENE_NAME);
+  game->Step();
+  App().OnApplicationPaused.Subscribe(&listener, [this] { calls.emplace_back("pause"); });
+  App().OnApplicationUnpause.Subscribe(&listener, [this] { calls.emplace_back("resume"); });
+  App().OnAppQuitEvent.Subscribe(&listener, [this] { calls.emplace_back("quit"); });
+  const auto minimiseAndRestore = [this] {
+    game->GetEngine().SetPaused(true);
+    game->GetEngine().SetPaused(false);
+  };
+
+  minimiseAndRestore();
+  game->LaunchToMenu();
+  minimiseAndRestore();
+  QuitGame();
+  EXPECT_THAT(calls, ElementsAre("pause", "resume", "pause", "quit"));
+}
+
+TEST_F(AppControllerTest, ALongFrameMakesOneTick) {
+  StartGame();
+  int ticks = 0;
+  UserDataHolder::OnTimersChanged.Subscribe(&listener, [&] { ++ticks; });
+  ASSERT_TRUE(game->WaitUntil([&] { return ticks == 1; }, 2));
+  game->GetEngine().RunFrame(3.5f);
+  EXPECT_EQ(ticks, 1);
+  game->Wait(0.2f);
+  EXPECT_EQ(ticks, 2);
+}
+
+TEST_F(AppControllerTest, TheDispatcherRunsEachActionOnceOnTheMainThread) {
+  StartGame();
+  Dispatcher& dispatcher = *App().Dispatcher;
+  int count = 0;
+  const auto post = [&] {
+    for (int i = 0; i < 500; ++i) dispatcher.Invoke([&count] { ++count; });
+  };
+  dispatcher.Invoke([] { throw std::runtime_error("weevil"); });
+  dispatcher.Invoke([&] { dispatcher.Invoke([&count] { count = -1; }); });
+  std::thread other(post);
+  post();
+  other.join();
+
+  game->Step();
+  EXPECT_EQ(count, 1000);
+  game->Step();
+  EXPECT_EQ(count, -1);
+  ExpectError("weevil");
+}
+
+}  // namespace
+}  // namespace bw
