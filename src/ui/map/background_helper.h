@@ -39,7 +39,7 @@ class BackgroundHelper : public Component {
 
  private:
   void Bind(Binder& bind) override;
-  void OnCreate() override { Instance = this; }
+  void OnEnable() override;
 
   static Routine WaitForCachingReady();
   // Stores a sound bundle in the cache, and its contents in `info`.

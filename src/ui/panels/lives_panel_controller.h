@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/scene/component.h"
 
 namespace bw {
@@ -26,6 +28,7 @@ class LivesPanelController : public Component {
   Ref<Text> livesCounter;
   Ref<Text> TimerText;
   Ref<Node> PlusIcon;
+  std::string RestoreLifeClip;
   // Shows the lives as they were before the level took one.
   bool FakeInfo = false;
   float _timer = 0;

@@ -1,0 +1,70 @@
+#include "ui/map/game_to_map_windows_redirect.h"
+
+#include "app/app_controller.h"
+#include "engine/services.h"
+#include "level/windows/windows_sequence_holder.h"
+#include "progress/end_battle_result.h"
+#include "ui/map/map_gui_controller.h"
+#include "ui/rewards/item_found_window.h"
+#include "ui/windows/windows_controller.h"
+
+namespace bw {
+namespace {
+
+struct RedirectState {
+  WindowsSequenceHolder holder;
+  Ref<MapGUIController> mapController;
+  EndBattleResult championResult;
+  int championSeason = 0;
+  int championLevel = 0;
+  EndBattleResult itemFoundResult;
+  bool bagOpened = false;
+};
+
+RedirectState& State() {
+  return GameLocal<RedirectState>();
+}
+
+}  // namespace
+
+void GameToMapWindowsRedirect::SetShowChampionshipWindow(const EndBattleResult& battleResult, int season,
+                                                         int level) {
+  State().championResult = battleResult;
+  State().championSeason = season;
+  State().championLevel = level;
+}
+
+void GameToMapWindowsRedirect::SetShowItemFoundWindow(const EndBattleResult& battleResult) {
+  State().itemFoundResult = battleResult;
+}
+
+void GameToMapWindowsRedirect::SetShowTreasureWindow(int bagIndex, const EndBattleResult& battleResult) {
+  State().bagOpened = bagIndex >= 0 && battleResult.IsAnyBagOpened();
+}
+
+bool GameToMapWindowsRedirect::ShowVictoryWindows(MapGUIController& mapController, Action complete) {
+  RedirectState& state = State();
+  state.mapController = &mapController;
+  state.holder = {};
+  state.holder.AddItem(ShowPreparedItemFoundWindow);
+  state.holder.AddItem(std::move(complete));
+  ShowNextWindow();
+  return state.bagOpened || state.itemFoundResult.ItemInCollection || state.championResult.IsChampion;
+}
+
+void GameToMapWindowsRedirect::ShowNextWindow() {
+  if (const Action next = State().holder.GetNextItem()) next();
+}
+
+void GameToMapWindowsRedirect::ShowPreparedItemFoundWindow() {
+  const EndBattleResult& result = State().itemFoundResult;
+  if (!result.ItemInCollection || !result.levelWinData) return ShowNextWindow();
+  auto* window = WINDOWS.ShowWindow<ItemFoundWindow>(WindowType::ItemFound);
+  window->Init(result.levelWinData->Season);
+  window->AddCallback([] {
+    State().mapController->TryUnlockNextSeason();
+    ShowNextWindow();
+  });
+}
+
+}  // namespace bw

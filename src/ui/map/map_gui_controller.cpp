@@ -1,0 +1,171 @@
+#include "ui/map/map_gui_controller.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "app/app_controller.h"
+#include "engine/scene/binder.h"
+#include "engine/services.h"
+#include "engine/widgets/button.h"
+#include "events/everyday_gift_window.h"
+#include "progress/user_data_holder.h"
+#include "ui/map/game_to_map_windows_redirect.h"
+#include "ui/map/map_scroll_controller.h"
+#include "ui/map/play_button_controller.h"
+#include "ui/map/sync_indicator.h"
+#include "ui/stars/map_stars.h"
+#include "ui/windows/windows_controller.h"
+
+namespace bw {
+namespace {
+
+// Far enough along its path for a season picked in the collection to fill the view.
+constexpr int kLevelShownFromCollection = 2;
+constexpr int kLastViralQuestLevel = 10;
+// A sync that brings no more levels than this leaves the map where it is.
+constexpr int kSyncedLevelsInSight = 10;
+
+void ForgetLastPlace() {
+  UserDataHolder::Session().PreviousSeason = -1;
+  UserDataHolder::Session().PreviousLevel = -1;
+}
+
+}  // namespace
+
+bool& MapGUIController::AuthInMenu() {
+  struct Mode {
+    bool authInMenu = false;
+  };
+  return GameLocal<Mode>().authInMenu;
+}
+
+void MapGUIController::Bind(Binder& bind) {
+  bind.Child(mapScroll, "Strip");
+  bind.Child(_syncIndicator, "SyncIndicator");
+  bind.Child(ExitButton, "Exit");
+  bind.Child(SeafriendsButton, "Collection");
+}
+
+void MapGUIController::OnEnable() {
+  Listen(ExitButton->OnClick, &MapGUIController::Escape);
+  Listen(SeafriendsButton->OnClick, &MapGUIController::OnSeafriendsButtonPressed);
+  Listen(AppController::GetInstance().OnApplicationUnpause, &MapGUIController::OnApplicationUnpause);
+}
+
+// Not before the start hook: the change of screen would destroy the arrival windows.
+void MapGUIController::OnStart() {
+  const SessionState& session = UserDataHolder::Session();
+  if (!session.PlayerOpenMapFromLevel && !session.PlayerWonLastTime) UserDataHolder::IsNeedUnlockNextSeason(true);
+  ReadOpenedLevel();
+  ChooseCenter();
+  UserDataHolder::CalcualteLives();
+  UserDataHolder::ConsumePlayerSuperTile();
+  mapScroll->Init(_seasonIndex, _levelIndex, [this](PlayButtonController& button) { OpenLevelStartWindow(button); });
+  AppController::GetInstance().LoadingScreen->SetActive(false);
+
+  MoveIndicationAndShowWindows();
+  ResetMode();
+  UserDataHolder::TryGiveGoogleAchievementForSeasons();
+}
+
+void MapGUIController::OnDisable() {
+  UserDataHolder::Session().PreviousSeason = _seasonIndex;
+  UserDataHolder::Session().PreviousLevel = _levelIndex;
+  UserDataHolder::RefreshLocalUnlimLastEnterTime();
+}
+
+void MapGUIController::ReadOpenedLevel() {
+  const OpenedLevelData opened = UserDataHolder::GetOpenedLevel();
+  _openSeason = opened.OpenedSeason;
+  _openLevel = opened.OpenedLevel;
+}
+
+void MapGUIController::ChooseCenter() {
+  SessionState& session = UserDataHolder::Session();
+  std::pair center(_openSeason, _openLevel);
+  if (session.PreviousSeason >= 0) center = {session.PreviousSeason, session.PreviousLevel};
+  if (const int picked = std::exchange(session.seasonFromCollection, 0)) center = {picked - 1, kLevelShownFromCollection};
+  // A side level, or progress that has been reset, can leave a place beyond the opened season.
+  if (center.first > _openSeason) center = {_openSeason, _openLevel};
+  std::tie(_seasonIndex, _levelIndex) = center;
+}
+
+// The windows stack, so the player sees the last one first.
+void MapGUIController::MoveIndicationAndShowWindows() {
+  ShowEveryDayGiftWindow();
+  if (std::exchange(UserDataHolder::Session().PlayerOpenMapFromLevel, false)) ShowLevelResults();
+  MapStars::TryToOpenInfoWindow();
+}
+
+void MapGUIController::ShowLevelResults() {
+  if (!UserDataHolder::Session().PlayerWonLastTime) return UserDataHolder::ResetLevelWinStreak();
+  UserDataHolder::TryGiveGoogleAchievementForLevelStreak();
+  if (_seasonIndex == _openSeason && _levelIndex + 1 == _openLevel) mapScroll->WalkMarker();
+  GameToMapWindowsRedirect::ShowVictoryWindows(*this, [self = Ref(this)] {
+    if (self && UserDataHolder::Session().PlayerOrderAutoLaunchLevel) {
+      self->DirectOpenLevelStartWindow(self->_openSeason, self->_openLevel);
+    }
+  });
+}
+
+bool MapGUIController::ShowEveryDayGiftWindow() {
+  const int day = UserDataHolder::GetEverdayGiftData();
+  if (day < 0 || WINDOWS.IsWindowTypeActive(WindowType::EverydayGift)) return false;
+  WINDOWS.ShowWindow<EverydayGiftWindow>(WindowType::EverydayGift)->Init(day);
+  return true;
+}
+
+void MapGUIController::OpenLevelStartWindow(const PlayButtonController& button) {
+  if (button.GetButtonState() == LevelState::Closed) return;
+  DirectOpenLevelStartWindow(button.GetSeasonNumber(), button.GetLevelNumber());
+}
+
+void MapGUIController::DirectOpenLevelStartWindow(int reqSeason, int reqLevel) {
+  if (UserDataHolder::GetLives() <= 0) return;
+  AppController::GetInstance().currentSeason = reqSeason;
+  AppController::GetInstance().currentLevel = reqLevel;
+  WINDOWS.ShowWindow(WindowType::LevelStart);
+}
+
+void MapGUIController::PlayLevelFromViralQuest() {
+  for (int level = 0; level <= kLastViralQuestLevel; ++level) {
+    if (UserDataHolder::GetScoreForLevel(0, level) == 0) return DirectOpenLevelStartWindow(0, level);
+  }
+  DirectOpenLevelStartWindow(0, 0);
+}
+
+void MapGUIController::TryUnlockNextSeason() {
+  if (!UserDataHolder::IsNeedUnlockNextSeason(true)) return;
+  ForgetLastPlace();
+  ReadOpenedLevel();
+  _seasonIndex = _openSeason;
+  _levelIndex = _openLevel;
+  mapScroll->UnlockNextSeason(UserDataHolder::GetOpenedLevel());
+}
+
+void MapGUIController::OnSyncFinished(bool success) {
+  _syncIndicator->HideIndicator(success);
+  if (!success) return;
+  ForgetLastPlace();
+  const int oldSeason = _openSeason;
+  const int oldLevel = _openLevel;
+  ReadOpenedLevel();
+  if (_openSeason == oldSeason && _openLevel - oldLevel <= kSyncedLevelsInSight) return;
+  _seasonIndex = _openSeason;
+  _levelIndex = _openLevel;
+}
+
+void MapGUIController::OnApplicationUnpause() {
+  ShowEveryDayGiftWindow();
+}
+
+void MapGUIController::Escape() {
+  if (WINDOWS.WindowsCount() == 0) AppController::GetInstance().LoadSceneAsync(AppController::MENU_SCENE_NAME);
+}
+
+void MapGUIController::OnSeafriendsButtonPressed() {
+  UserDataHolder::Session().openedSeason = _seasonIndex + 1;
+  AppController::GetInstance().LoadSceneAsync(AppController::COLLECTION_SCENE_NAME);
+}
+
+}  // namespace bw

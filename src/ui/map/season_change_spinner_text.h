@@ -1,0 +1,23 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/component.h"
+
+namespace bw {
+
+class Text;
+enum class LangElement;
+
+// A line to read while waiting. Each time it is shown it has the next of its "items", which are shuffled once.
+class SeasonChangeSpinnerText : public Component {
+ private:
+  void Bind(Binder& bind) override;
+  void OnEnable() override;
+
+  Ref<Text> _text;
+  std::vector<LangElement> randomizedList;
+  size_t _showIndex = 0;
+};
+
+}  // namespace bw

@@ -1,0 +1,69 @@
+#include "ui/menu/menu_gui_controller.h"
+
+#include "app/app_controller.h"
+#include "engine/scene/binder.h"
+#include "engine/widgets/button.h"
+#include "progress/user_data_holder.h"
+#include "ui/windows/windows_controller.h"
+
+namespace bw {
+namespace {
+
+constexpr float kRefreshTimeoutSeconds = 10;
+
+}  // namespace
+
+void MenuGUIController::Bind(Binder& bind) {
+  bind.Child(StartPlayButton, "Play");
+  bind.Child(SettingsButton, "Settings");
+  bind.Child(ExitButton, "Exit");
+  bind.Child(Indicator, "Indicator");
+}
+
+void MenuGUIController::OnEnable() {
+  Listen(StartPlayButton->OnClick, &MenuGUIController::PlayButtonSequence);
+  Listen(SettingsButton->OnClick, [] { WINDOWS.ShowWindow(WindowType::Settings); });
+  Listen(ExitButton->OnClick, [] { WINDOWS.ShowWindow(WindowType::AppQuit); });
+}
+
+void MenuGUIController::OnStart() {
+  StartPlayButton->SetActive(false);
+  Indicator->SetActive(true);
+  CheckPlayReady();
+}
+
+void MenuGUIController::SetMonitorVK(bool turnOn) {
+  _vkSyncActivated = turnOn;
+  _vkSyncTimeout.Stop();
+  if (turnOn) _vkSyncTimeout = After(kRefreshTimeoutSeconds, [this] { OnLoginRefreshFinished(); });
+}
+
+void MenuGUIController::OnLoginRefreshFinished() {
+  SetMonitorVK(false);
+  CheckPlayReady();
+}
+
+// Runs again when a refresh answers after its time is up.
+void MenuGUIController::CheckPlayReady() {
+  if (_vkSyncActivated) return;
+  StartPlayButton->SetActive(true);
+  ShowIndication(false);
+  if (UserDataHolder::GetIsLongReturnRewardAvailable() && !WINDOWS.IsWindowTypeActive(WindowType::LongReturnReward)) {
+    WINDOWS.ShowWindow(WindowType::LongReturnReward);
+  }
+}
+
+void MenuGUIController::ShowIndication(bool visible) {
+  WINDOWS.EnableShadow(visible || WINDOWS.WindowsCount() > 0);
+  Indicator->SetActive(visible);
+}
+
+void MenuGUIController::PlayButtonSequence() {
+  AppController& app = AppController::GetInstance();
+  if (UserDataHolder::IsLevelPassed(0, 0)) return app.LoadSceneAsync(AppController::MAP_SCENE_NAME);
+  app.currentSeason = 0;
+  app.currentLevel = 0;
+  app.StartBattle();
+}
+
+}  // namespace bw

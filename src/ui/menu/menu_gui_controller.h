@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace bw {
+
+class Button;
+
+// The start menu. Play leads to the map, or straight into the first level until that is won.
+class MenuGUIController : public Component {
+ public:
+  void PlayButtonSequence();
+  // Dims the screen behind the busy indicator.
+  void ShowIndication(bool visible);
+  // While a saved session is being refreshed Play stays hidden, though for ten seconds at most.
+  void SetMonitorVK(bool turnOn);
+  void OnLoginRefreshFinished();
+
+ private:
+  void Bind(Binder& bind) override;
+  void OnEnable() override;
+  void OnStart() override;
+
+  void CheckPlayReady();
+
+  Ref<Button> StartPlayButton;
+  Ref<Button> SettingsButton;
+  Ref<Button> ExitButton;
+  Ref<Node> Indicator;
+  RoutineHandle _vkSyncTimeout;
+  bool _vkSyncActivated = false;
+};
+
+}  // namespace bw

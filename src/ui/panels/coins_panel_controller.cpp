@@ -1,0 +1,99 @@
+#include "ui/panels/coins_panel_controller.h"
+
+#include "app/app_controller.h"
+#include "base/text.h"
+#include "engine/scene/binder.h"
+#include "engine/scene/scene.h"
+#include "engine/services.h"
+#include "engine/widgets/button.h"
+#include "engine/widgets/text.h"
+#include "progress/user_data_holder.h"
+#include "ui/windows/windows_controller.h"
+
+namespace bw {
+namespace {
+
+constexpr float StartDelay = 0.7f;
+constexpr float CountDuration = 0.6f;
+constexpr float FloatDuration = 1;
+constexpr float FloatDistance = 70;
+constexpr float kFadeDuration = 0.6f;
+constexpr Color GainColor{0.45f, 1, 0.35f, 1};
+
+}  // namespace
+
+void CoinsPanelController::Bind(Binder& bind) {
+  bind.Own(CoinsButton);
+  bind.Child(CoinsText, "Label");
+  bind.Child(_icon, "Icon");
+}
+
+void CoinsPanelController::OnEnable() {
+  Listen(UserDataHolder::OnCoinsChanged, &CoinsPanelController::OnCoinsChanged);
+  if (_initialized) return OnCoinsChanged();
+  SetShownCoins(UserDataHolder::GetCoins());
+}
+
+void CoinsPanelController::SetShownCoins(int value) {
+  _countTween.Kill();
+  _initialized = true;
+  _pendingSince.reset();
+  Show(value);
+}
+
+void CoinsPanelController::Show(int coins) {
+  _shownCoins = coins;
+  CoinsText->SetText(ToText(coins));
+}
+
+void CoinsPanelController::OnCoinsChanged() {
+  const int balance = UserDataHolder::GetCoins();
+  if (_shownCoins >= balance) return SetShownCoins(balance);
+  _pendingSince = Time::UnscaledSinceStart();
+}
+
+void CoinsPanelController::OnApplicationPause(bool paused) {
+  _paused = paused;
+  if (_pendingSince) _pendingSince = Time::UnscaledSinceStart();
+}
+
+void CoinsPanelController::OnUpdate() {
+  if (!_pendingSince) return;
+  const double now = Time::UnscaledSinceStart();
+  if (_paused || WINDOWS.WindowsCount() > 0) _pendingSince = now;
+  if (now - *_pendingSince < StartDelay) return;
+
+  _pendingSince.reset();
+  const int balance = UserDataHolder::GetCoins();
+  const int gain = balance - _shownCoins;
+  if (gain <= 0) return SetShownCoins(balance);
+  AnimateCount(balance);
+  PunchIcon();
+  ShowFloatingGain(gain);
+}
+
+void CoinsPanelController::AnimateCount(int target) {
+  _countTween.Kill();
+  const auto show = [this, from = _shownCoins, target](float share) {
+    Show(from + RoundToInt(static_cast<double>(target - from) * share));
+  };
+  _countTween = Tween::Number(*this, 0, 1, CountDuration, show).SetUnscaled();
+}
+
+void CoinsPanelController::PunchIcon() {
+  Tween::Punch(*_icon, 0.25f, 0.4f).SetUnscaled();
+}
+
+void CoinsPanelController::ShowFloatingGain(int gain) {
+  Text& label = Instantiate<Text>("panels/coins_gain", GetNode());
+  label.SetText(Format("+{0}", gain));
+  label.color = GainColor;
+  Node& node = label.GetNode();
+  Tween::Sequence(node)
+      .Append(Tween::Move(node, node.position + Vec2{0, FloatDistance}, FloatDuration).SetEase(Easing::OutCubic))
+      .Insert(FloatDuration - kFadeDuration, Tween::Fade(node, 0, kFadeDuration))
+      .SetUnscaled()
+      .OnComplete([&node] { node.Destroy(); });
+}
+
+}  // namespace bw

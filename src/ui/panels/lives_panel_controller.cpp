@@ -1,0 +1,70 @@
+#include "ui/panels/lives_panel_controller.h"
+
+#include <cmath>
+
+#include "app/text/lang_manager.h"
+#include "base/text.h"
+#include "engine/audio/audio_source.h"
+#include "engine/scene/binder.h"
+#include "engine/services.h"
+#include "engine/widgets/text.h"
+#include "progress/user_data_holder.h"
+
+namespace bw {
+
+using GameConstants::LIVE_RESTORE_TIME;
+using GameConstants::MAX_LIVES;
+
+void LivesPanelController::Bind(Binder& bind) {
+  bind.Child(livesCounter, "Count");
+  bind.Child(TimerText, "Label");
+  bind.Child(PlusIcon, "Plus");
+  bind.Read(FakeInfo, "fakeInfo");
+  bind.Read(RestoreLifeClip, "restoreClip");
+}
+
+int LivesPanelController::GetLivesData() const {
+  return FakeInfo ? UserDataHolder::GetFakeLives() : UserDataHolder::GetLives();
+}
+
+void LivesPanelController::OnStart() {
+  if (FakeInfo) UserDataHolder::CalcualteLives();
+  _prevLives = GetLivesData();
+  RefreshGraphics();
+}
+
+void LivesPanelController::OnUpdate() {
+  _timer += Time::Delta();
+  if (_timer < 1) return;
+  _timer -= std::floor(_timer);
+  RefreshGraphics();
+}
+
+void LivesPanelController::OnLevelLoose() {
+  FakeInfo = false;
+  RefreshLives();
+}
+
+void LivesPanelController::RefreshGraphics() {
+  if (GetLivesData() < MAX_LIVES) UserDataHolder::IncreaseTimer();
+  RefreshTimer();
+  RefreshLives();
+  const int lives = GetLivesData();
+  PlusIcon->SetActive(lives < MAX_LIVES);
+  if (lives <= _prevLives) return;
+  _prevLives = lives;
+  if (UserDataHolder::Options().Sound) AudioSource::PlayEffect(RestoreLifeClip);
+}
+
+void LivesPanelController::RefreshLives() {
+  livesCounter->SetText(ToText(GetLivesData()));
+}
+
+void LivesPanelController::RefreshTimer() {
+  if (UserDataHolder::GetTimer() > LIVE_RESTORE_TIME) UserDataHolder::CalcualteLives();
+  if (GetLivesData() >= MAX_LIVES) return TimerText->SetText(LangManager::GetText(LangElement::all));
+  const int left = static_cast<int>(LIVE_RESTORE_TIME - UserDataHolder::GetTimer());
+  TimerText->SetText(Format("{0:00}:{1:00}", left / 60, left % 60));
+}
+
+}  // namespace bw
