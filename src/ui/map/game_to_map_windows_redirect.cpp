@@ -59,7 +59,7 @@ void GameToMapWindowsRedirect::ShowNextWindow() {
 void GameToMapWindowsRedirect::ShowPreparedItemFoundWindow() {
   const EndBattleResult& result = State().itemFoundResult;
   if (!result.ItemInCollection || !result.levelWinData) return ShowNextWindow();
-  auto* window = WINDOWS.ShowWindow<ItemFoundWindow>(WindowType::ItemFound);
+  auto* window = WindowsController::GetInstance().ShowWindow<ItemFoundWindow>(WindowType::ItemFound);
   window->Init(result.levelWinData->Season);
   window->AddCallback([] {
     State().mapController->TryUnlockNextSeason();

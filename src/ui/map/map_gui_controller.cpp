@@ -110,8 +110,8 @@ void MapGUIController::ShowLevelResults() {
 
 bool MapGUIController::ShowEveryDayGiftWindow() {
   const int day = UserDataHolder::GetEverdayGiftData();
-  if (day < 0 || WINDOWS.IsWindowTypeActive(WindowType::EverydayGift)) return false;
-  WINDOWS.ShowWindow<EverydayGiftWindow>(WindowType::EverydayGift)->Init(day);
+  if (day < 0 || WindowsController::GetInstance().IsWindowTypeActive(WindowType::EverydayGift)) return false;
+  WindowsController::GetInstance().ShowWindow<EverydayGiftWindow>(WindowType::EverydayGift)->Init(day);
   return true;
 }
 
@@ -124,7 +124,7 @@ void MapGUIController::DirectOpenLevelStartWindow(int reqSeason, int reqLevel) {
   if (UserDataHolder::GetLives() <= 0) return;
   AppController::GetInstance().currentSeason = reqSeason;
   AppController::GetInstance().currentLevel = reqLevel;
-  WINDOWS.ShowWindow(WindowType::LevelStart);
+  WindowsController::GetInstance().ShowWindow(WindowType::LevelStart);
 }
 
 void MapGUIController::PlayLevelFromViralQuest() {
@@ -160,7 +160,7 @@ void MapGUIController::OnApplicationUnpause() {
 }
 
 void MapGUIController::Escape() {
-  if (WINDOWS.WindowsCount() == 0) AppController::GetInstance().LoadSceneAsync(AppController::MENU_SCENE_NAME);
+  if (WindowsController::GetInstance().WindowsCount() == 0) AppController::GetInstance().LoadSceneAsync(AppController::MENU_SCENE_NAME);
 }
 
 void MapGUIController::OnSeafriendsButtonPressed() {

@@ -22,8 +22,8 @@ void MenuGUIController::Bind(Binder& bind) {
 
 void MenuGUIController::OnEnable() {
   Listen(StartPlayButton->OnClick, &MenuGUIController::PlayButtonSequence);
-  Listen(SettingsButton->OnClick, [] { WINDOWS.ShowWindow(WindowType::Settings); });
-  Listen(ExitButton->OnClick, [] { WINDOWS.ShowWindow(WindowType::AppQuit); });
+  Listen(SettingsButton->OnClick, [] { WindowsController::GetInstance().ShowWindow(WindowType::Settings); });
+  Listen(ExitButton->OnClick, [] { WindowsController::GetInstance().ShowWindow(WindowType::AppQuit); });
 }
 
 void MenuGUIController::OnStart() {
@@ -48,13 +48,13 @@ void MenuGUIController::CheckPlayReady() {
   if (_vkSyncActivated) return;
   StartPlayButton->SetActive(true);
   ShowIndication(false);
-  if (UserDataHolder::GetIsLongReturnRewardAvailable() && !WINDOWS.IsWindowTypeActive(WindowType::LongReturnReward)) {
-    WINDOWS.ShowWindow(WindowType::LongReturnReward);
+  if (UserDataHolder::GetIsLongReturnRewardAvailable() && !WindowsController::GetInstance().IsWindowTypeActive(WindowType::LongReturnReward)) {
+    WindowsController::GetInstance().ShowWindow(WindowType::LongReturnReward);
   }
 }
 
 void MenuGUIController::ShowIndication(bool visible) {
-  WINDOWS.EnableShadow(visible || WINDOWS.WindowsCount() > 0);
+  WindowsController::GetInstance().EnableShadow(visible || WindowsController::GetInstance().WindowsCount() > 0);
   Indicator->SetActive(visible);
 }
 

@@ -60,7 +60,7 @@ void CoinsPanelController::OnApplicationPause(bool paused) {
 void CoinsPanelController::OnUpdate() {
   if (!_pendingSince) return;
   const double now = Time::UnscaledSinceStart();
-  if (_paused || WINDOWS.WindowsCount() > 0) _pendingSince = now;
+  if (_paused || WindowsController::GetInstance().WindowsCount() > 0) _pendingSince = now;
   if (now - *_pendingSince < StartDelay) return;
 
   _pendingSince.reset();

@@ -33,7 +33,7 @@ void MultiLanguageSelectWindow::OnLanguageButtonPressed(LangType language) {
   UserDataHolder::Options().Language = LangManager::GetCurrentLanguage();
   UserDataHolder::SaveOptions();
   OnWindowClose();
-  WINDOWS.ShowWindow(WindowType::Settings);
+  WindowsController::GetInstance().ShowWindow(WindowType::Settings);
 }
 
 void MultiLanguageSelectWindow::CentrizeCurrentLanguage() {

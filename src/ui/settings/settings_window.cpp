@@ -50,7 +50,7 @@ void SettingsWindow::OnMusicSettingChange(bool on) {
 }
 
 void SettingsWindow::OnLanguageButtonPressed() {
-  WINDOWS.ShowWindow(WindowType::MultiLanguageSelect);
+  WindowsController::GetInstance().ShowWindow(WindowType::MultiLanguageSelect);
   OnWindowClose();
 }
 

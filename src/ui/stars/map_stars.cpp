@@ -48,13 +48,13 @@ void MapStars::TryToOpenInfoWindow() {
 }
 
 void MapStars::ShowStarsInfoWindow() {
-  WINDOWS.ShowWindow<StarsInfoWindow>(WindowType::MapBagHint)
+  WindowsController::GetInstance().ShowWindow<StarsInfoWindow>(WindowType::MapBagHint)
       ->Init(UserDataHolder::GetPrevStarsWindowValue(), UserDataHolder::GetTotalStarsCount());
 }
 
 void MapStars::GetPrizes(Action callback) {
   const MapBagLocation bag = UserDataHolder::GetLowestUnopenedBag().value_or(MapBagLocation{0, 1});
-  WINDOWS.ShowWindow<TreasureWindow>(WindowType::Treasure)->Init(std::move(callback), bag.Index, bag.Season);
+  WindowsController::GetInstance().ShowWindow<TreasureWindow>(WindowType::Treasure)->Init(std::move(callback), bag.Index, bag.Season);
 }
 
 void MapStars::Bind(Binder& bind) {
