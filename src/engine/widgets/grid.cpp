@@ -10,6 +10,7 @@ void Grid::Bind(Binder& bind) {
   bind.Read(_columns, "columns");
   bind.Read(_cell, "cell");
   bind.Read(_spacing, "spacing");
+  bind.Read(_fromTop, "fromTop");
   bind.Read(_resize, "resize");
   bind.Read(_centerLastRow, "centerLastRow");
 }
@@ -42,7 +43,7 @@ void Grid::Arrange() {
     const int row = i / columns;
     const int across = _centerLastRow ? std::min(columns, count - row * columns) : columns;
     const Vec2 halfSteps{static_cast<float>(2 * (i % columns) - across + 1),
-                         static_cast<float>(rows - 1 - 2 * row)};
+                         static_cast<float>((_fromTop ? 0 : rows - 1) - 2 * row)};
     _cells[i]->position = pitch * halfSteps / 2;
   }
   if (!_resize) return;

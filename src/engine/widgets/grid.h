@@ -26,6 +26,8 @@ class Grid : public Component {
   bool _resize = false;
   // Whether a last row that is not full is centred, rather than started from the left.
   bool _centerLastRow = true;
+  // Whether the first row stays on the node and the others hang below it.
+  bool _fromTop = false;
   std::vector<Ref<Node>> _cells;
 };
 

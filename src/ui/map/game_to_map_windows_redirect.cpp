@@ -1,6 +1,5 @@
 #include "ui/map/game_to_map_windows_redirect.h"
 
-#include "app/app_controller.h"
 #include "engine/services.h"
 #include "level/windows/windows_sequence_holder.h"
 #include "progress/end_battle_result.h"

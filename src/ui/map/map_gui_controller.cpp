@@ -7,7 +7,7 @@
 #include "engine/scene/binder.h"
 #include "engine/services.h"
 #include "engine/widgets/button.h"
-#include "events/everyday_gift_window.h"
+#include "ui/rewards/everyday_gift_window.h"
 #include "progress/user_data_holder.h"
 #include "ui/map/game_to_map_windows_redirect.h"
 #include "ui/map/map_scroll_controller.h"

@@ -1,6 +1,5 @@
 #include "ui/panels/coins_panel_controller.h"
 
-#include "app/app_controller.h"
 #include "base/text.h"
 #include "engine/scene/binder.h"
 #include "engine/scene/scene.h"

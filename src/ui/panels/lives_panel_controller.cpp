@@ -4,7 +4,7 @@
 
 #include "app/text/lang_manager.h"
 #include "base/text.h"
-#include "engine/audio/audio_source.h"
+#include "app/sound/sound_manager.h"
 #include "engine/scene/binder.h"
 #include "engine/services.h"
 #include "engine/widgets/text.h"
@@ -53,7 +53,7 @@ void LivesPanelController::RefreshGraphics() {
   PlusIcon->SetActive(lives < MAX_LIVES);
   if (lives <= _prevLives) return;
   _prevLives = lives;
-  if (UserDataHolder::Options().Sound) AudioSource::PlayEffect(RestoreLifeClip);
+  SoundManager::PlayClip(RestoreLifeClip);
 }
 
 void LivesPanelController::RefreshLives() {

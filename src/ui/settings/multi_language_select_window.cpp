@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "app/app_controller.h"
 #include "app/text/lang_manager.h"
 #include "engine/scene/binder.h"
 #include "engine/widgets/grid.h"

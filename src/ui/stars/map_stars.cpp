@@ -1,6 +1,5 @@
 #include "ui/stars/map_stars.h"
 
-#include "app/app_controller.h"
 #include "base/text.h"
 #include "engine/scene/binder.h"
 #include "engine/widgets/button.h"
