@@ -14,6 +14,7 @@
 #include "engine/widgets/slider.h"
 #include "engine/widgets/text.h"
 #include "level_data/level_loader.h"
+#include "platform/display.h"
 #include "platform/settings.h"
 #include "progress/game_constants.h"
 #include "progress/player_prefs_saver.h"
@@ -80,6 +81,7 @@ int AppController::GetSeasonsCount() {
 
 void AppController::LoadSceneAsync(std::string sceneName) {
   _loadingLabel->SetText(LangManager::GetText(LangElement::LoadingLabel));
+  _hiding.Stop();
   LoadingScreen->SetActive(true);
   StartRoutine(LoadScene(std::move(sceneName)));
 }
@@ -90,9 +92,21 @@ Routine AppController::LoadScene(std::string sceneName) {
   GetScene().LoadScreen(sceneName);
 }
 
+void AppController::HideLoadingScreen() {
+  _hiding.Stop();
+  _hiding = StartRoutine(HideWhenPainted());
+}
+
+Routine AppController::HideWhenPainted() {
+  // The display only knows what it lacks once it has drawn the new screen.
+  co_await NextFrame();
+  while (GetDisplay().IsLoading()) co_await NextFrame();
+  LoadingScreen->SetActive(false);
+}
+
 void AppController::OnSceneLoaded() {
   // The map lifts the overlay itself, once its backgrounds are ready.
-  if (GetScene().ScreenName() != MAP_SCENE_NAME) LoadingScreen->SetActive(false);
+  if (GetScene().ScreenName() != MAP_SCENE_NAME) HideLoadingScreen();
   WindowsController->OnSceneChanged();
   PlayBackroundMusic();
 }

@@ -38,6 +38,8 @@ class AppController : public Component {
 
   // Changes the screen behind the loading overlay.
   void LoadSceneAsync(std::string sceneName);
+  // Lifts the overlay as soon as the pictures of the screen behind it have been painted.
+  void HideLoadingScreen();
   bool GameSceneIsRunning() const;
   bool EnableTestCheats() const;
   float GetClapedDeltaTime() const;
@@ -83,6 +85,7 @@ class AppController : public Component {
   void OnApplicationQuit() override;
 
   Routine LoadScene(std::string sceneName);
+  Routine HideWhenPainted();
   void OnSceneLoaded();
   void CountReplays() const;
 
@@ -101,6 +104,7 @@ class AppController : public Component {
   Ref<AudioSource> _gameMusic;
   Ref<Text> _loadingLabel;
   Ref<Slider> _loadingProgressBar;
+  RoutineHandle _hiding;
   float _timer = 0;
   bool _loadingCompleted = false;
 };

@@ -5,6 +5,8 @@
 #include "engine/scene/scene.h"
 #include "engine/services.h"
 #include "platform/network.h"
+#include "ui/settings/settings_panel_controller.h"
+#include "ui/stars/stars_info_window.h"
 #include "ui/windows/windows_controller.h"
 
 namespace bw {
@@ -26,6 +28,12 @@ std::string_view WhatMoves() {
   if (WindowsController::HasInstance() && WindowsController::GetInstance().IsAnimating())
     return "a window moves";
   if (GetNetwork().Busy()) return "a request is in flight";
+  if (const auto* stars = GetScene().Stage().FindComponent<StarsInfoWindow>()) {
+    if (stars->IsLive() && stars->IsAnimating()) return "stars are counted";
+  }
+  if (const auto* panel = GetScene().Stage().FindComponent<SettingsPanelController>()) {
+    if (panel->IsRolling()) return "the options roll";
+  }
   return {};
 }
 

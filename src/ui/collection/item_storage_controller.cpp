@@ -23,7 +23,8 @@ void ItemStorageController::Bind(Binder& bind) {
 }
 
 void ItemStorageController::OnEnable() {
-  Listen(ExitButton->OnClick, [] { AppController::GetInstance().LoadSceneAsync(AppController::MAP_SCENE_NAME); });
+  Listen(ExitButton->OnClick,
+         [] { AppController::GetInstance().LoadSceneAsync(AppController::MAP_SCENE_NAME); });
   Listen(LeftButton->OnClick, [this] { ShowPage(_screenIndex - 1); });
   Listen(RightButton->OnClick, [this] { ShowPage(_screenIndex + 1); });
 }

@@ -43,7 +43,8 @@ void StorageItem::Initalize(int season, const Action& callbackLockNextButton) {
   _counterBlock->SetActive(earned);
   if (earned) {
     // A downloaded season may name a picture that this version lacks, or none at all.
-    _itemSprite->SetPicture(GetResources().FindPicture(AppController::GetInstance().GetItemStorageName(season)));
+    _itemSprite->SetPicture(
+        GetResources().FindPicture(AppController::GetInstance().GetItemStorageName(season)));
     _seasonScore->SetText(Format("{0}/60", UserDataHolder::GetStarsForSeason(season)));
     _seasonNumber->SetText(Format(LangManager::GetText(LangElement::seasonCounter), season + 1));
   }

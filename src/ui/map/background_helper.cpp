@@ -132,8 +132,8 @@ std::string BackgroundHelper::GetBundleName(int seasonIndex) {
 std::string BackgroundHelper::GetBackgroundPath(int seasonIndex) {
   const std::string host = GetSettings().GetString("content.host");
   if (host.empty()) return {};
-  return Format("{0}/mobile/{1}/{2}/{3}", host, GetSettings().GetString("content.bundleFolder"), kPlatformName,
-                GetBundleName(seasonIndex));
+  return Format("{0}/mobile/{1}/{2}/{3}", host, GetSettings().GetString("content.bundleFolder"),
+                kPlatformName, GetBundleName(seasonIndex));
 }
 
 void BackgroundHelper::Log(const std::string& message) const {

@@ -23,7 +23,8 @@ std::optional<std::vector<Vec2>> ReadCoords(const Json& list) {
   for (const Json& pair : list.Items()) {
     if (coords.size() == GameConstants::MAX_LEVEL_IN_SEASON) break;
     if (pair.Size() != 2 || !pair[0].IsNumber() || !pair[1].IsNumber()) return std::nullopt;
-    if (std::abs(pair[0].AsDouble()) > kReach.x || std::abs(pair[1].AsDouble()) > kReach.y) return std::nullopt;
+    if (std::abs(pair[0].AsDouble()) > kReach.x || std::abs(pair[1].AsDouble()) > kReach.y)
+      return std::nullopt;
     coords.push_back({pair[0].AsFloat(), pair[1].AsFloat()});
   }
   return coords;
@@ -33,8 +34,8 @@ std::optional<std::vector<Vec2>> ReadCoords(const Json& list) {
 
 MapBackInfoPtr MapBackInfo::BuiltIn(int index) {
   const Json& entry = GetResources().GetJson("config/map_backgrounds.json")[static_cast<size_t>(index)];
-  return std::make_shared<MapBackInfo>(
-      MapBackInfo{GetResources().FindPicture(entry.GetString("picture")), ReadCoords(entry["levels"]).value()});
+  return std::make_shared<MapBackInfo>(MapBackInfo{GetResources().FindPicture(entry.GetString("picture")),
+                                                   ReadCoords(entry["levels"]).value()});
 }
 
 MapBackInfoPtr MapBackInfo::FromBundle(std::string_view bundle) {

@@ -7,12 +7,12 @@
 #include "engine/scene/binder.h"
 #include "engine/services.h"
 #include "engine/widgets/button.h"
-#include "ui/rewards/everyday_gift_window.h"
 #include "progress/user_data_holder.h"
 #include "ui/map/game_to_map_windows_redirect.h"
 #include "ui/map/map_scroll_controller.h"
 #include "ui/map/play_button_controller.h"
 #include "ui/map/sync_indicator.h"
+#include "ui/rewards/everyday_gift_window.h"
 #include "ui/stars/map_stars.h"
 #include "ui/windows/windows_controller.h"
 
@@ -55,13 +55,15 @@ void MapGUIController::OnEnable() {
 // Not before the start hook: the change of screen would destroy the arrival windows.
 void MapGUIController::OnStart() {
   const SessionState& session = UserDataHolder::Session();
-  if (!session.PlayerOpenMapFromLevel && !session.PlayerWonLastTime) UserDataHolder::IsNeedUnlockNextSeason(true);
+  if (!session.PlayerOpenMapFromLevel && !session.PlayerWonLastTime)
+    UserDataHolder::IsNeedUnlockNextSeason(true);
   ReadOpenedLevel();
   ChooseCenter();
   UserDataHolder::CalcualteLives();
   UserDataHolder::ConsumePlayerSuperTile();
-  mapScroll->Init(_seasonIndex, _levelIndex, [this](PlayButtonController& button) { OpenLevelStartWindow(button); });
-  AppController::GetInstance().LoadingScreen->SetActive(false);
+  mapScroll->Init(_seasonIndex, _levelIndex,
+                  [this](PlayButtonController& button) { OpenLevelStartWindow(button); });
+  AppController::GetInstance().HideLoadingScreen();
 
   MoveIndicationAndShowWindows();
   ResetMode();
@@ -84,7 +86,8 @@ void MapGUIController::ChooseCenter() {
   SessionState& session = UserDataHolder::Session();
   std::pair center(_openSeason, _openLevel);
   if (session.PreviousSeason >= 0) center = {session.PreviousSeason, session.PreviousLevel};
-  if (const int picked = std::exchange(session.seasonFromCollection, 0)) center = {picked - 1, kLevelShownFromCollection};
+  if (const int picked = std::exchange(session.seasonFromCollection, 0))
+    center = {picked - 1, kLevelShownFromCollection};
   // A side level, or progress that has been reset, can leave a place beyond the opened season.
   if (center.first > _openSeason) center = {_openSeason, _openLevel};
   std::tie(_seasonIndex, _levelIndex) = center;
@@ -160,7 +163,8 @@ void MapGUIController::OnApplicationUnpause() {
 }
 
 void MapGUIController::Escape() {
-  if (WindowsController::GetInstance().WindowsCount() == 0) AppController::GetInstance().LoadSceneAsync(AppController::MENU_SCENE_NAME);
+  if (WindowsController::GetInstance().WindowsCount() == 0)
+    AppController::GetInstance().LoadSceneAsync(AppController::MENU_SCENE_NAME);
 }
 
 void MapGUIController::OnSeafriendsButtonPressed() {

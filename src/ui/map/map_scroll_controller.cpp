@@ -58,9 +58,10 @@ void MapScrollController::UnlockNextSeason(const OpenedLevelData& openedLevelDat
   const auto target = LevelPosition(_opened.OpenedSeason, _opened.OpenedLevel);
   if (!target) return;
   WalkMarker();
-  _glide = Tween::Number(*this, -_scrollRect->Content().position.x, target->x, kGlideSeconds, [this](float x) {
-             CenterOn(x);
-           }).SetEase(Easing::InOutSine);
+  _glide =
+      Tween::Number(*this, -_scrollRect->Content().position.x, target->x, kGlideSeconds, [this](float x) {
+        CenterOn(x);
+      }).SetEase(Easing::InOutSine);
 }
 
 void MapScrollController::WalkMarker() {
@@ -104,7 +105,8 @@ void MapScrollController::CenterOn(float x) {
 void MapScrollController::OnScroll() {
   // In a window wider than the opened seasons, the first one's left edge wins.
   const float maxValue = (backgroundsDistance - GetNode().size.x) / 2;
-  const float minValue = std::min(-maxValue - backgroundsDistance * static_cast<float>(_opened.OpenedSeason), maxValue);
+  const float minValue =
+      std::min(-maxValue - backgroundsDistance * static_cast<float>(_opened.OpenedSeason), maxValue);
   float& x = _scrollRect->Content().position.x;
   x = std::clamp(x, minValue, maxValue);
 
@@ -126,7 +128,8 @@ void MapScrollController::ShowSeason(SeasonGUIController& panel, int season) {
 
 // One on each join of the row, both ends included.
 void MapScrollController::PlaceClouds() {
-  const auto& first = std::ranges::min(backgrounds, {}, [](const auto& panel) { return panel->SeasonIndex(); });
+  const auto& first =
+      std::ranges::min(backgrounds, {}, [](const auto& panel) { return panel->SeasonIndex(); });
   float x = first->GetNode().position.x - backgroundsDistance / 2;
   for (const auto& cloud : clouds) {
     cloud->position.x = x;

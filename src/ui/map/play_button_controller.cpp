@@ -19,10 +19,11 @@ constexpr const char* kCaps[] = {"cap_closed", "cap_active", "cap_passed"};
 
 }  // namespace
 
-PlayButtonController::PlayButtonFontSettings PlayButtonController::PlayButtonFontSettings::From(const Json& json) {
+PlayButtonController::PlayButtonFontSettings PlayButtonController::PlayButtonFontSettings::From(
+    const Json& json) {
   const auto color = [&json](const char* key) { return Color::Parse(json.GetString(key)).value_or(Color()); };
-  return {json.GetFloat("fontSize"), json.GetFloat("outline"), json.GetFloat("outerOutline"),
-          color("color"),            color("outlineColor"),    color("outerOutlineColor")};
+  return {json.GetFloat("fontSize"), json.GetFloat("outline"),  json.GetFloat("outerOutline"), color("color"),
+          color("outlineColor"),     color("outerOutlineColor")};
 }
 
 void PlayButtonController::PlayButtonFontSettings::ApplyTo(Text& text) const {
@@ -59,7 +60,8 @@ void PlayButtonController::SetLevelNumber(int seasonNumber, int levelNumber) {
 }
 
 void PlayButtonController::SetLevelActive(const OpenedLevelData& opened) {
-  const auto order = std::pair(SeasonNumber, LevelNumber) <=> std::pair(opened.OpenedSeason, opened.OpenedLevel);
+  const auto order =
+      std::pair(SeasonNumber, LevelNumber) <=> std::pair(opened.OpenedSeason, opened.OpenedLevel);
   _buttonState = order < 0 ? LevelState::Passed : order == 0 ? LevelState::Active : LevelState::Closed;
   RefreshGraphics();
   RefreshStars(UserDataHolder::GetStarsForLevel(SeasonNumber, LevelNumber));

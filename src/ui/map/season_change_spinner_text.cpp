@@ -22,8 +22,14 @@ void SeasonChangeSpinnerText::Bind(Binder& bind) {
 
 void SeasonChangeSpinnerText::OnEnable() {
   if (randomizedList.empty()) return;
-  _text->SetText(LangManager::GetText(randomizedList[_showIndex]));
   _showIndex = (_showIndex + 1) % randomizedList.size();
+  ShowText();
+  // The first showing comes before the player's language has been read.
+  Listen(LangManager::OnLanuageChanged, [this](LangType) { ShowText(); });
+}
+
+void SeasonChangeSpinnerText::ShowText() {
+  _text->SetText(LangManager::GetText(randomizedList[_showIndex]));
 }
 
 }  // namespace bw

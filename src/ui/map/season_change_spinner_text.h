@@ -9,11 +9,13 @@ namespace bw {
 class Text;
 enum class LangElement;
 
-// A line to read while waiting. Each time it is shown it has the next of its "items", which are shuffled once.
+// A line to read while waiting. Each time it is shown it has the next of its "items", which are shuffled
+// once.
 class SeasonChangeSpinnerText : public Component {
  private:
   void Bind(Binder& bind) override;
   void OnEnable() override;
+  void ShowText();
 
   Ref<Text> _text;
   std::vector<LangElement> randomizedList;

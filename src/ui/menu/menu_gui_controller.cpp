@@ -48,13 +48,15 @@ void MenuGUIController::CheckPlayReady() {
   if (_vkSyncActivated) return;
   StartPlayButton->SetActive(true);
   ShowIndication(false);
-  if (UserDataHolder::GetIsLongReturnRewardAvailable() && !WindowsController::GetInstance().IsWindowTypeActive(WindowType::LongReturnReward)) {
+  if (UserDataHolder::GetIsLongReturnRewardAvailable() &&
+      !WindowsController::GetInstance().IsWindowTypeActive(WindowType::LongReturnReward)) {
     WindowsController::GetInstance().ShowWindow(WindowType::LongReturnReward);
   }
 }
 
 void MenuGUIController::ShowIndication(bool visible) {
-  WindowsController::GetInstance().EnableShadow(visible || WindowsController::GetInstance().WindowsCount() > 0);
+  WindowsController::GetInstance().EnableShadow(visible ||
+                                                WindowsController::GetInstance().WindowsCount() > 0);
   Indicator->SetActive(visible);
 }
 

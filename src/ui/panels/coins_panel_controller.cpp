@@ -89,7 +89,8 @@ void CoinsPanelController::ShowFloatingGain(int gain) {
   label.color = GainColor;
   Node& node = label.GetNode();
   Tween::Sequence(node)
-      .Append(Tween::Move(node, node.position + Vec2{0, FloatDistance}, FloatDuration).SetEase(Easing::OutCubic))
+      .Append(
+          Tween::Move(node, node.position + Vec2{0, FloatDistance}, FloatDuration).SetEase(Easing::OutCubic))
       .Insert(FloatDuration - kFadeDuration, Tween::Fade(node, 0, kFadeDuration))
       .SetUnscaled()
       .OnComplete([&node] { node.Destroy(); });

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
+#include "app/sound/sound_manager.h"
 #include "app/text/lang_manager.h"
 #include "base/text.h"
-#include "app/sound/sound_manager.h"
 #include "engine/scene/binder.h"
 #include "engine/services.h"
 #include "engine/widgets/text.h"

@@ -17,7 +17,8 @@ void MultiLanguageSelectWindow::Bind(Binder& bind) {
   bind.Child(scrollRect, "List");
   Ref<Node> content;
   bind.Child(content, "Content");
-  for (const auto& row : content->Children()) LangButtons.emplace_back(&row->RequireComponent<LanguageButton>());
+  for (const auto& row : content->Children())
+    LangButtons.emplace_back(&row->RequireComponent<LanguageButton>());
 }
 
 void MultiLanguageSelectWindow::OnEnable() {
@@ -40,11 +41,13 @@ void MultiLanguageSelectWindow::CentrizeCurrentLanguage() {
 }
 
 void MultiLanguageSelectWindow::SetScrollPosition(LangType language) {
-  const auto found = std::ranges::find(LangButtons, language, [](const auto& button) { return button->Language; });
+  const auto found =
+      std::ranges::find(LangButtons, language, [](const auto& button) { return button->Language; });
   Node& content = scrollRect->Content();
   content.RequireComponent<Grid>().Arrange();
   const float range = content.size.y - scrollRect->GetNode().ResolvedSize().y;
-  if (found != LangButtons.end() && range > 0) scrollRect->SetProgress(0.5f - (*found)->GetNode().position.y / range);
+  if (found != LangButtons.end() && range > 0)
+    scrollRect->SetProgress(0.5f - (*found)->GetNode().position.y / range);
 }
 
 }  // namespace bw

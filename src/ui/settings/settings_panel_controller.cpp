@@ -28,7 +28,7 @@ void SettingsPanelController::OnEnable() {
 }
 
 void SettingsPanelController::SettingsIconControl() {
-  if (_roll.IsRunning()) return;
+  if (IsRolling()) return;
   isSettingsOn = !isSettingsOn;
   _roll = StartRoutine(Roll(isSettingsOn));
 }

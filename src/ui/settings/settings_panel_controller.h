@@ -15,6 +15,7 @@ class SettingsPanelController : public Component {
   void SettingsIconControl();
   // Hides the options at once.
   void LaunchHideSettings();
+  bool IsRolling() const { return _roll.IsRunning(); }
 
  private:
   struct Option {

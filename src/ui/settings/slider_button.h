@@ -9,7 +9,8 @@ namespace bw {
 class Button;
 class Image;
 
-// A two-state switch with a sliding knob. It reports a change at once, and takes no press until the knob rests.
+// A two-state switch with a sliding knob. It reports a change at once, and takes no press until the knob
+// rests.
 class SliderButton : public Component {
  public:
   void Init(bool defaultState);

@@ -22,7 +22,8 @@ struct Count {
 
 Count CorrectedCount() {
   const int stars = UserDataHolder::GetTotalStarsCount();
-  if (MapStars::IsNeedToFix(stars, UserDataHolder::GetOpenedBagsCount())) UserDataHolder::FixReceivedBagsCount();
+  if (MapStars::IsNeedToFix(stars, UserDataHolder::GetOpenedBagsCount()))
+    UserDataHolder::FixReceivedBagsCount();
   const int bags = UserDataHolder::GetOpenedBagsCount();
   return {MapStars::GetCurrentStarsCounter(stars, bags), MapStars::GetTargetStarsCounter(bags)};
 }
@@ -47,13 +48,16 @@ void MapStars::TryToOpenInfoWindow() {
 }
 
 void MapStars::ShowStarsInfoWindow() {
-  WindowsController::GetInstance().ShowWindow<StarsInfoWindow>(WindowType::MapBagHint)
+  WindowsController::GetInstance()
+      .ShowWindow<StarsInfoWindow>(WindowType::MapBagHint)
       ->Init(UserDataHolder::GetPrevStarsWindowValue(), UserDataHolder::GetTotalStarsCount());
 }
 
 void MapStars::GetPrizes(Action callback) {
   const MapBagLocation bag = UserDataHolder::GetLowestUnopenedBag().value_or(MapBagLocation{0, 1});
-  WindowsController::GetInstance().ShowWindow<TreasureWindow>(WindowType::Treasure)->Init(std::move(callback), bag.Index, bag.Season);
+  WindowsController::GetInstance()
+      .ShowWindow<TreasureWindow>(WindowType::Treasure)
+      ->Init(std::move(callback), bag.Index, bag.Season);
 }
 
 void MapStars::Bind(Binder& bind) {

@@ -67,6 +67,11 @@ void StarsInfoWindow::Init(int prevTotalStars, int newTotalStars) {
   ShowProgressBarAnimation();
 }
 
+bool StarsInfoWindow::IsAnimating() const {
+  const auto ready = [](const Button& button) { return button.IsLive() && button.IsInteractable(); };
+  return !ready(*getButton) && !ready(*CloseButtonUI);
+}
+
 // Tweens rather than a routine: the window may be covered, and so inactive, at any point.
 void StarsInfoWindow::ShowProgressBarAnimation() {
   HideButtons();
