@@ -1,7 +1,39 @@
 #include "boot/components/components.h"
+#include "field/board_background.h"
+#include "field/cell.h"
+#include "field/effects/cabbage_butterfly_boom.h"
+#include "field/effects/ehinus_expode_effect.h"
+#include "field/effects/field_particles_controller.h"
+#include "field/effects/field_shake.h"
+#include "field/effects/lighting_effect.h"
+#include "field/effects/lighting_effect_controller.h"
+#include "field/field_controller.h"
+#include "field/generation/field_generator.h"
+#include "field/items/animation_events_helper.h"
+#include "field/items/hole.h"
+#include "field/items/rock.h"
+#include "field/items/tile.h"
+#include "field/tile_pool_controller.h"
 
 namespace bw {
 
-void RegisterFieldComponents(ComponentRegistry& registry) {}
+void RegisterFieldComponents(ComponentRegistry& registry) {
+  registry.Add<AnimationEventsHelper>("AnimationEventsHelper");
+  registry.Add<BoardBackground>("BoardBackground");
+  registry.Add<CabbageButterflyBoom>("CabbageButterflyBoom");
+  registry.Add<Cell>("Cell");
+  registry.Add<EhinusExpodeEffect>("EhinusExpodeEffect");
+  registry.Add<EmmiterController>("EmmiterController");
+  registry.Add<FieldController>("FieldController");
+  registry.Add<FieldGenerator>("FieldGenerator");
+  registry.Add<FieldParticlesController>("FieldParticlesController");
+  registry.Add<FieldShake>("FieldShake");
+  registry.Add<Hole>("Hole");
+  registry.Add<LightingEffect>("LightingEffect");
+  registry.Add<LightingEffectController>("LightingEffectController");
+  registry.Add<Rock>("Rock");
+  registry.Add<Tile>("Tile");
+  registry.Add<TilePoolController>("TilePoolController");
+}
 
 }  // namespace bw
