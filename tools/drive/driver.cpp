@@ -31,6 +31,7 @@ const std::string& Arguments::Rest() const {
 
 Driver::Driver(Simulation& game) : _game(game) {
   AddInputCommands(*this);
+  AddLevelCommands(*this);
   AddStateCommands(*this);
   AddStoreCommands(*this);
 }

@@ -46,6 +46,7 @@ class Driver {
 };
 
 void AddInputCommands(Driver& driver);
+void AddLevelCommands(Driver& driver);
 void AddStateCommands(Driver& driver);
 void AddStoreCommands(Driver& driver);
 

@@ -3,6 +3,8 @@
 #include "drive/driver.h"
 #include "engine/scene/scene.h"
 #include "engine/services.h"
+#include "field/field_controller.h"
+#include "harness/level_control.h"
 #include "harness/simulation.h"
 #include "harness/window_samples.h"
 
@@ -31,6 +33,8 @@ void TellState(Simulation& game, const Arguments&, Json& reply) {
   reply.Set("buttons", Json::ArrayOf(game.Buttons()));
   reply.Set("texts", Json::ArrayOf(game.Texts()));
   reply.Set("errors", Json::ArrayOf(game.Errors()));
+  if (const FieldController* field = FieldController::Instance(); field && field->IsStarted())
+    reply.Set("field", FieldState());
 }
 
 }  // namespace

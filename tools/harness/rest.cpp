@@ -4,6 +4,7 @@
 #include "engine/input/input.h"
 #include "engine/scene/scene.h"
 #include "engine/services.h"
+#include "harness/level_control.h"
 #include "platform/network.h"
 #include "ui/settings/settings_panel_controller.h"
 #include "ui/stars/stars_info_window.h"
@@ -27,6 +28,7 @@ std::string_view WhatMoves() {
   if (IsLoading()) return "a screen loads";
   if (WindowsController::HasInstance() && WindowsController::GetInstance().IsAnimating())
     return "a window moves";
+  if (!IsFieldAtRest()) return "the field moves";
   if (GetNetwork().Busy()) return "a request is in flight";
   if (const auto* stars = GetScene().Stage().FindComponent<StarsInfoWindow>()) {
     if (stars->IsLive() && stars->IsAnimating()) return "stars are counted";
