@@ -16,10 +16,10 @@ TEST_F(DestructionTest, ALineSetsOffTheSupertilesOnItAndStopsAtARock) {
 }
 
 TEST_F(DestructionTest, ALineThroughAFlowerTakesOneWholeColour) {
-  Start(R"(r r . r r b+row
+  Start(R"(r r . r r w+row
            . . r . . .
            . . . . . .
-           . . . . . .)");
+           o . . . . .)");
   Swap({2, 1}, {2, 0});
   ASSERT_EQ(KindAt({2, 0}), ItemType::SuperLongTile);
   const int before = Tasks().GetPoints();

@@ -1,4 +1,5 @@
 #include "engine/scene/scene.h"
+#include "engine/services.h"
 #include "field/effects/cabbage_butterfly_boom.h"
 #include "field/effects/ehinus_expode_effect.h"
 #include "field/effects/field_particles_controller.h"
@@ -28,7 +29,9 @@ TEST_F(EffectsTest, ABlastShakesTheFieldForASecondAndPutsItBack) {
 TEST_F(EffectsTest, BeamsRunInTheirDirectionsAndOneShotEffectsEnd) {
   StartEngine();
   Node& beams = Instantiate("effects/beams", GetScene().Stage());
-  const auto plays = [&](const char* name) { return beams.Find(name)->RequireComponent<LightingEffect>().IsPlayed(); };
+  const auto plays = [&](const char* name) {
+    return beams.Find(name)->RequireComponent<LightingEffect>().IsPlayed();
+  };
   const Ref boom = &Instantiate<CabbageButterflyBoom>("effects/butterfly_boom", GetScene().Stage());
   int ends = 0;
   boom->OnAnimationEnd.Subscribe(&beams, [&ends] { ++ends; });

@@ -12,7 +12,9 @@ constexpr std::string_view FILLER = ". . . . . \n . . . . . \n . . . . . \n . . 
 
 class GenerationTest : public FieldTest {
  protected:
-  int CountDrops(DropItemType kind) const { return Field().FieldGenerator->Refill().CountDropItemsOnField(kind); }
+  int CountDrops(DropItemType kind) const {
+    return Field().FieldGenerator->Refill().CountDropItemsOnField(kind);
+  }
   // Takes the worms out of the top row, where the next move would hit them, by moving them to the bottom one.
   void SinkWorms() const {
     for (int column = 0; column < 4; ++column) {
@@ -29,8 +31,11 @@ TEST_F(GenerationTest, OpenCellsStartWithoutAMatchInTheLevelsColoursAndCentred) 
   std::string grid;
   for (int row = 0; row < 7; ++row) grid += "? ? ? ? ? ?\n";
   SeasonLevel level = SketchLevel(grid);
-  level.generator.defaultWeights = {{ColorType::Red, 9}, {ColorType::Green, 1}, {ColorType::Blue, 1},
-                                    {ColorType::Yellow, 1}, {ColorType::White, 0}};
+  level.generator.defaultWeights = {{ColorType::Red, 9},
+                                    {ColorType::Green, 1},
+                                    {ColorType::Blue, 1},
+                                    {ColorType::Yellow, 1},
+                                    {ColorType::White, 0}};
   for (int run = 0; run < 5; ++run) {
     Start(level);
     EXPECT_EQ(Chips().find('.'), std::string::npos);
@@ -104,7 +109,8 @@ TEST_F(GenerationTest, DistancesGoRoundRocksAndHoles) {
 }
 
 TEST(WeightedRandomTest, LeavesOutZeroWeightsAndGivesABoundaryToTheEarlierKey) {
-  const WeightedRandom<ColorType> colors(ColorWeight{{ColorType::Red, 0}, {ColorType::Blue, 1}, {ColorType::Green, 3}});
+  const WeightedRandom<ColorType> colors(
+      ColorWeight{{ColorType::Red, 0}, {ColorType::Blue, 1}, {ColorType::Green, 3}});
   EXPECT_EQ(colors.KeyAt(0), ColorType::Blue);
   EXPECT_EQ(colors.KeyAt(1), ColorType::Blue);
   EXPECT_EQ(colors.KeyAt(4), ColorType::Green);

@@ -14,16 +14,32 @@ TEST_F(MatchingTest, FiguresScoreAndLeaveTheirSupertileWhereTheChipWasMoved) {
     const char* after;
   } CASES[] = {
       {"r r . r . \n . . . . . \n . . . . .", {{3, 0}, {2, 0}}, 300, FigureType::Simple, "..... ..... ....."},
-      {"r r . r . \n . . r . . \n . . . . .", {{2, 1}, {2, 0}}, 600, FigureType::LongHorizontal, "..R.. ..... ....."},
-      {"r . . . \n . r . . \n r . . . \n r . . .", {{1, 1}, {0, 1}}, 600, FigureType::LongVertical,
+      {"r r . r . \n . . r . . \n . . . . .",
+       {{2, 1}, {2, 0}},
+       600,
+       FigureType::LongHorizontal,
+       "..R.. ..... ....."},
+      {"r . . . \n . r . . \n r . . . \n r . . .",
+       {{1, 1}, {0, 1}},
+       600,
+       FigureType::LongVertical,
        ".... .... .... R..."},
-      {"r r . r . \n . . r . . \n . . r . . \n . . . . .", {{3, 0}, {2, 0}}, 700, FigureType::Cross,
+      {"r r . r . \n . . r . . \n . . r . . \n . . . . .",
+       {{3, 0}, {2, 0}},
+       700,
+       FigureType::Cross,
        "..... ..... ..R.. ....."},
-      {"r r . r r \n . . r . . \n . . . . . \n . . . . .", {{2, 1}, {2, 0}}, 400, FigureType::SuperLong,
+      {"r r . r r \n . . r . . \n . . . . . \n . . . . .",
+       {{2, 1}, {2, 0}},
+       400,
+       FigureType::SuperLong,
        "..*.. ..... ..... ....."},
       // Five across and three down is too large for a cross.
-      {". . r . . \n r r . r r \n . . r . . \n . . r . . \n . . . . . \n . . . . .", {{2, 0}, {2, 1}}, 600,
-       FigureType::SuperLong, "..... ..... ..... ..*.. ..... ....."},
+      {". . r . . \n r r . r r \n . . r . . \n . . r . . \n . . . . . \n . . . . .",
+       {{2, 0}, {2, 1}},
+       600,
+       FigureType::SuperLong,
+       "..... ..... ..... ..*.. ..... ....."},
   };
   for (const auto& figure : CASES) {
     SCOPED_TRACE(figure.grid);
@@ -51,8 +67,14 @@ TEST_F(MatchingTest, FiguresThatNoSwapMadeChooseTheirOwnCentres) {
 }
 
 TEST_F(MatchingTest, OnlyCoversThatHideAChipKeepItFromMatching) {
-  for (const auto& [cover, matches] : {std::pair{"lock", true}, {"net", true}, {"bomb9", true}, {"worm", true},
-                                       {"crate", false}, {"sand", false}, {"root", false}, {"cocoon", false}}) {
+  for (const auto& [cover, matches] : {std::pair{"lock", true},
+                                       {"net", true},
+                                       {"bomb9", true},
+                                       {"worm", true},
+                                       {"crate", false},
+                                       {"sand", false},
+                                       {"root", false},
+                                       {"cocoon", false}}) {
     Start(std::string("r+") + cover + " r . r \n . . . . \n . . . .");
     Swap({3, 0}, {2, 0});
     EXPECT_EQ(Tasks().UsedSteps, matches ? 1 : 0) << cover;

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "engine/scene/node.h"
+#include "engine/services.h"
 #include "support/field_test.h"
 
 namespace bw {
@@ -14,7 +15,8 @@ constexpr std::string_view PLAIN = R"(r r . r . .
 // Writes down the reasons that the field hands over, and -1 for the end of a step.
 struct StepLog : Tracked {
   explicit StepLog(FieldController& field) {
-    field.OnFieldSettled.Subscribe(this, [this](ReasonsOfAMess why) { entries.push_back(static_cast<int>(why)); });
+    field.OnFieldSettled.Subscribe(this,
+                                   [this](ReasonsOfAMess why) { entries.push_back(static_cast<int>(why)); });
     field.OnStepEnded.Subscribe(this, [this] { entries.push_back(-1); });
   }
 

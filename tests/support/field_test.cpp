@@ -13,7 +13,9 @@ constexpr ItemType FILLER_COLORS[] = {ItemType::TilePurple, ItemType::TileOrange
 constexpr ItemKinds FILLER{ItemType::TilePurple, ItemType::TileOrange, ItemType::TileWhite};
 
 bool WouldMatch(const Board& board, ItemCoords cell, ItemType color) {
-  const auto isLike = [&](ItemCoords other) { return board.Holds(other, color) && board.CheckCanMakeCombo(other); };
+  const auto isLike = [&](ItemCoords other) {
+    return board.Holds(other, color) && board.CheckCanMakeCombo(other);
+  };
   for (const ItemCoords step : {Direction::LEFT, Direction::RIGHT, Direction::UP, Direction::DOWN}) {
     if (isLike(cell + step) && (isLike(cell + step * 2) || isLike(cell - step))) return true;
   }
@@ -48,7 +50,8 @@ void FieldTest::Rest() {
 void FieldTest::CalmFiller() const {
   const Board& board = Field().GetBoard();
   for (Tile* tile : board.All<Tile>(ROW_BY_ROW)) {
-    if (!FILLER.Has(tile->Type) || tile->IsExplosive() || !WouldMatch(board, tile->Coords, tile->Type)) continue;
+    if (!FILLER.Has(tile->Type) || tile->IsExplosive() || !WouldMatch(board, tile->Coords, tile->Type))
+      continue;
     for (const ItemType color : FILLER_COLORS) {
       if (!WouldMatch(board, tile->Coords, color)) Paint(tile->Coords, color);
     }
@@ -133,7 +136,8 @@ void FieldTest::ExpectSoundField() const {
     BaseItem* item = Field().GetBaseItem(cell);
     ASSERT_NE(item, nullptr) << cell.ToString() << " is empty";
     EXPECT_EQ(item->Coords, cell) << cell.ToString() << " holds the item of " << item->Coords.ToString();
-    EXPECT_TRUE(item->GetNode().position == BaseItem::GetLocalPosition(cell)) << cell.ToString() << " is adrift";
+    EXPECT_TRUE(item->GetNode().position == BaseItem::GetLocalPosition(cell))
+        << cell.ToString() << " is adrift";
     if (item->AsTile()) ++tiles;
   }
   EXPECT_EQ(tiles + Field().PoolController->FreeCount(), FieldController::POOL_SIZE);

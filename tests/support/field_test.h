@@ -20,8 +20,8 @@ namespace bw {
 //   EXPECT_EQ(Tasks().GetPoints(), 300);
 //
 // Stage the scene in red, green, blue and yellow. Purple, orange and white are filler: while the field moves,
-// a filler chip that is about to match gets another filler colour, so that no chance cascade spoils the scene.
-// Leave a patch of three by two filler chips somewhere, or the field shuffles for want of a move.
+// a filler chip that is about to match gets another filler colour, so that no chance cascade spoils the
+// scene. Leave a patch of three by two filler chips somewhere, or the field shuffles for want of a move.
 class FieldTest : public GameTest {
  protected:
   // May be called again, for the next case of a table.
@@ -45,8 +45,8 @@ class FieldTest : public GameTest {
   Tile& TileAt(ItemCoords cell) const;
   ItemType KindAt(ItemCoords cell) const;
   void Paint(ItemCoords cell, ItemType color) const;
-  // One character a cell and a space between rows: r g b y, "." for filler, "*" for a flower, "#" for a hole and
-  // "X" for any other item. Supertiles are in capitals.
+  // One character a cell and a space between rows: r g b y, "." for filler, "*" for a flower, "#" for a hole
+  // and "X" for any other item. Supertiles are in capitals.
   std::string Chips() const;
   // The grid is full, every item stands on its cell, and no tile is lost. Checked after every Rest.
   void ExpectSoundField() const;

@@ -21,7 +21,9 @@ void AddLevelCommands(Driver& driver) {
   driver.Add("swap", [](Simulation& game, const Arguments& arguments, Json&) {
     SwapCells(game, CellAt(arguments, 0), CellAt(arguments, 2));
   });
-  driver.Add("cell", [](Simulation& game, const Arguments& arguments, Json&) { TapCell(game, CellAt(arguments, 0)); });
+  driver.Add("cell", [](Simulation& game, const Arguments& arguments, Json&) {
+    TapCell(game, CellAt(arguments, 0));
+  });
 }
 
 }  // namespace bw

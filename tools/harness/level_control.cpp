@@ -22,7 +22,8 @@ constexpr int GUEST_SEASON = 250;
 
 AppController& LoadedApp(Simulation& game) {
   const std::string& screen = GetScene().ScreenName();
-  if (screen.empty() || screen == AppController::LOGO_SCENE_NAME || screen == AppController::PRELOADER_SCENE_NAME)
+  if (screen.empty() || screen == AppController::LOGO_SCENE_NAME ||
+      screen == AppController::PRELOADER_SCENE_NAME)
     game.LaunchToMenu();
   return AppController::GetInstance();
 }

@@ -13,8 +13,8 @@ class FieldController;
 class Simulation;
 struct SeasonLevel;
 
-// Each of these loads the game first if it has to, and returns in the frame in which the field has been built.
-// The number is the one that players see, from 1.
+// Each of these loads the game first if it has to, and returns in the frame in which the field has been
+// built. The number is the one that players see, from 1.
 void StartLevel(Simulation& game, int number);
 // A level of one's own is played far along the map, where every booster is allowed and nothing is taught.
 void StartLevel(Simulation& game, const SeasonLevel& level);
