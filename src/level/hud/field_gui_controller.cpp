@@ -9,6 +9,7 @@
 #include "engine/widgets/text.h"
 #include "level/task_controller.h"
 #include "level/windows/field_windows_helper.h"
+#include "ui/settings/settings_panel_controller.h"
 #include "ui/windows/windows_controller.h"
 
 namespace bw {
@@ -20,6 +21,7 @@ void FieldGUIController::Bind(Binder& bind) {
   bind.Child(_levelNumber, "LevelNumber");
   bind.Child(_stepsText, "MovesLeft");
   bind.Child(_movesAnimator, "Moves");
+  bind.Child(_settingsPanel, "SettingsPanel");
   bind.Child(_exitButton, "Exit");
   bind.Read(_backdrops, "backdrops");
   bind.Read(_redColor, "warningColor");
@@ -39,6 +41,7 @@ void FieldGUIController::Init() {
       ToText(isSideLevel ? app.currentSpecialLevel + 1 : app.GetCurrentReadableLevelNubmer()));
   const auto season = static_cast<size_t>(isSideLevel ? app.currentSpecialSeason : app.currentSeason);
   _backdrop->SetPicture(_backdrops[season % _backdrops.size()]);
+  _settingsPanel->LaunchHideSettings();
   _windowsHelper->ShowStartWindows();
 }
 
@@ -58,6 +61,7 @@ void FieldGUIController::PlayFiveMovesLeftAnimation() {
 }
 
 void FieldGUIController::TryExit() {
+  _settingsPanel->SettingsIconControl();
   _windowsHelper->ShowExitLevelWindow();
 }
 

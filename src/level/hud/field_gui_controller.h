@@ -11,6 +11,7 @@ class Animator;
 class Button;
 class FieldWindowsHelper;
 class Image;
+class SettingsPanelController;
 class TaskController;
 class Text;
 
@@ -42,6 +43,7 @@ class FieldGUIController : public Component {
   Ref<Text> _levelNumber;
   Ref<Text> _stepsText;
   Ref<Animator> _movesAnimator;
+  Ref<SettingsPanelController> _settingsPanel;
   Ref<Button> _exitButton;
   Color _whiteColor;
   Color _redColor;

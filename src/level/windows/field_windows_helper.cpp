@@ -7,6 +7,7 @@
 #include "progress/user_data_holder.h"
 #include "ui/level_windows/loose_window.h"
 #include "ui/level_windows/win_level_window.h"
+#include "ui/map/game_to_map_windows_redirect.h"
 #include "ui/windows/windows_controller.h"
 
 namespace bw {
@@ -39,10 +40,18 @@ void FieldWindowsHelper::ShowVictoryWindows(const EndBattleResult& endBattleResu
   UserDataHolder::ResetPricesOfTroubles();
   UserDataHolder::Session().PlayerWonLastTime = true;
   _endBattleResult = endBattleResult;
+  RememberForMap();
   _holder.AddItem([this] { ShowWinWindow(); });
   _holder.AddItem([this] { FinalLoad(_isGameNextScene); });
   for (const auto& node : _hideOnWinWindowOpened) node->SetActive(false);
   ShowNextWindow();
+}
+
+void FieldWindowsHelper::RememberForMap() const {
+  const AppController& app = AppController::GetInstance();
+  GameToMapWindowsRedirect::SetShowChampionshipWindow(_endBattleResult, app.currentSeason, app.currentLevel);
+  GameToMapWindowsRedirect::SetShowTreasureWindow(_endBattleResult.GetOpenedBagIndex(), _endBattleResult);
+  GameToMapWindowsRedirect::SetShowItemFoundWindow(_endBattleResult);
 }
 
 void FieldWindowsHelper::ShowWinWindow() {

@@ -27,6 +27,7 @@ class FieldWindowsHelper : public Component {
   void Bind(Binder& bind) override;
 
   void ShowNextWindow();
+  void RememberForMap() const;
   void ShowWinWindow();
   void LeaveLevel();
   static void FinalLoad(bool playOn);
