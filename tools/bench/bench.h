@@ -24,5 +24,6 @@ void MeasureStart();
 void MeasureEngine();
 void MeasureDrawing();
 void MeasureData();
+void MeasureMap();
 
 }  // namespace bw

@@ -16,6 +16,7 @@ const Group GROUPS[] = {
     {"engine", bw::MeasureEngine},
     {"drawing", bw::MeasureDrawing},
     {"data", bw::MeasureData},
+    {"map", bw::MeasureMap},
 };
 
 }  // namespace

@@ -8,6 +8,7 @@ int main(int argc, char** argv) {
   const std::map<std::string, decltype(&bw::WritePictureSheets)> families{
       {"pictures", bw::WritePictureSheets},
       {"widgets", bw::WriteWidgetSheets},
+      {"screens", bw::WriteScreenSheets},
       {"windows", bw::WriteWindowSheets},
   };
 

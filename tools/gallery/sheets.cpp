@@ -8,6 +8,7 @@
 #include "engine/scene/scene.h"
 #include "engine/services.h"
 #include "gallery/contact_sheet.h"
+#include "harness/shortcuts.h"
 #include "harness/simulation.h"
 #include "harness/window_samples.h"
 #include "platform/display.h"
@@ -61,6 +62,36 @@ void WriteWidgetSheets(const SimulationOptions& options, const std::filesystem::
     sheet.Destroy();
   }
   RequireNoErrors(simulation);
+}
+
+void WriteScreenSheets(const SimulationOptions& options, const std::filesystem::path& folder) {
+  struct View {
+    const char* name;
+    const char* screen;
+    int levelsPassed;
+  };
+  constexpr View VIEWS[] = {
+      {"menu", "menu", 1},  {"map_1", "map", 4},    {"map_2", "map", 29},
+      {"map_3", "map", 52}, {"map_4", "map", 1277}, {"map_5", "map", 5299}, {"collection", "collection", 187},
+  };
+  std::filesystem::create_directories(folder / "screens");
+  for (const auto& [width, height] : {std::pair{720, 1280}, {540, 1170}, {1280, 800}}) {
+    SimulationOptions sized = options;
+    sized.width = width;
+    sized.height = height;
+    ContactSheet sheet(Format("screens_{0}x{1}", width, height));
+    for (const View& view : VIEWS) {
+      Simulation simulation(sized);
+      simulation.LaunchToMenu();
+      SkipLevels(view.levelsPassed);
+      OpenScreen(simulation, view.screen);
+      const std::string file = Format("{0}_{1}x{2}.png", view.name, width, height);
+      sheet.Add(view.name, Photograph(simulation, folder / "screens" / file));
+      RequireNoErrors(simulation);
+    }
+    Simulation simulation(options);
+    sheet.Write(simulation, folder);
+  }
 }
 
 void WriteWindowSheets(const SimulationOptions& options, const std::filesystem::path& folder) {

@@ -15,5 +15,7 @@ void WriteWidgetSheets(const SimulationOptions& options, const std::filesystem::
 // Every sample of every window, over the menu; each is also kept at full size in windows/. The sheets are
 // written even when some windows fail.
 void WriteWindowSheets(const SimulationOptions& options, const std::filesystem::path& folder);
+// The menu, the five landscapes of the map and the collection, each in a phone's, a tall and a wide window.
+void WriteScreenSheets(const SimulationOptions& options, const std::filesystem::path& folder);
 
 }  // namespace bw

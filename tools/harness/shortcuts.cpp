@@ -1,0 +1,19 @@
+#include "harness/shortcuts.h"
+
+#include "app/app_controller.h"
+#include "harness/simulation.h"
+#include "progress/user_data_holder.h"
+
+namespace bw {
+
+void SkipLevels(int count) {
+  UserDataHolder::Cheat(count);
+  if (const int day = UserDataHolder::GetEverdayGiftData(); day >= 0) UserDataHolder::ConsumeEveryDayGift(day);
+}
+
+void OpenScreen(Simulation& simulation, std::string screen) {
+  AppController::GetInstance().LoadSceneAsync(std::move(screen));
+  simulation.Settle();
+}
+
+}  // namespace bw
