@@ -12,11 +12,8 @@ struct Group {
 
 // The start comes first, while nothing is warm.
 const Group GROUPS[] = {
-    {"start", bw::MeasureStart},
-    {"engine", bw::MeasureEngine},
-    {"drawing", bw::MeasureDrawing},
-    {"data", bw::MeasureData},
-    {"map", bw::MeasureMap},
+    {"start", bw::MeasureStart}, {"engine", bw::MeasureEngine}, {"drawing", bw::MeasureDrawing},
+    {"data", bw::MeasureData},   {"map", bw::MeasureMap},
 };
 
 }  // namespace

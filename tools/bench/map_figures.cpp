@@ -11,8 +11,9 @@
 
 namespace bw {
 
-// Wheels the map from its first season to its last at the speed of a hard fling. The frame times cover updating
-// and building the draw list; some of the frames are also drawn, so that the memory includes the textures.
+// Wheels the map from its first season to its last at the speed of a hard fling. The frame times cover
+// updating and building the draw list; some of the frames are also drawn, so that the memory includes the
+// textures.
 void MeasureMap() {
   constexpr int LEVELS = GameConstants::MAX_SEASON_COUNT * GameConstants::MAX_LEVEL_IN_SEASON;
   constexpr int FRAMES_PER_SEASON = 16;
@@ -38,7 +39,8 @@ void MeasureMap() {
     if (season == 20) Report("map_rss_season_20_mb", ResidentMegabytes(), "MB");
     if (season == 140) Report("map_rss_season_140_mb", ResidentMegabytes(), "MB");
   }
-  if (std::ranges::count(game.Buttons(), "Level5300") == 0) throw std::runtime_error("the map's end was not reached");
+  if (std::ranges::count(game.Buttons(), "Level5300") == 0)
+    throw std::runtime_error("the map's end was not reached");
   Report("map_rss_season_265_mb", ResidentMegabytes(), "MB");
   Report("map_scroll_p99_ms", Percentile(frames, 0.99), "ms");
   Report("map_scroll_max_ms", Percentile(frames, 1), "ms");

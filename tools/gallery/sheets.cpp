@@ -71,8 +71,13 @@ void WriteScreenSheets(const SimulationOptions& options, const std::filesystem::
     int levelsPassed;
   };
   constexpr View VIEWS[] = {
-      {"menu", "menu", 1},  {"map_1", "map", 4},    {"map_2", "map", 29},
-      {"map_3", "map", 52}, {"map_4", "map", 1277}, {"map_5", "map", 5299}, {"collection", "collection", 187},
+      {"menu", "menu", 1},
+      {"map_1", "map", 4},
+      {"map_2", "map", 29},
+      {"map_3", "map", 52},
+      {"map_4", "map", 1277},
+      {"map_5", "map", 5299},
+      {"collection", "collection", 187},
   };
   std::filesystem::create_directories(folder / "screens");
   for (const auto& [width, height] : {std::pair{720, 1280}, {540, 1170}, {1280, 800}}) {

@@ -8,7 +8,8 @@ namespace bw {
 
 void SkipLevels(int count) {
   UserDataHolder::Cheat(count);
-  if (const int day = UserDataHolder::GetEverdayGiftData(); day >= 0) UserDataHolder::ConsumeEveryDayGift(day);
+  if (const int day = UserDataHolder::GetEverdayGiftData(); day >= 0)
+    UserDataHolder::ConsumeEveryDayGift(day);
 }
 
 void OpenScreen(Simulation& simulation, std::string screen) {

@@ -8,7 +8,11 @@ namespace bw {
 // in a window of any shape.
 class CoverParent : public Component {
  private:
+  void Bind(Binder& bind) override;
   void OnPrepareDraw() override;
+
+  // The share of the surplus height that is cut off at the bottom.
+  float _cutBelow = 0.5f;
 };
 
 }  // namespace bw
