@@ -10,6 +10,8 @@
 #include "app/text/text_localizator.h"
 #include "app/text/ui_text_controller.h"
 #include "boot/components/components.h"
+#include "app/support/device_id_bridge.h"
+#include "app/notifications/notification_sender.h"
 
 namespace bw {
 
@@ -25,6 +27,8 @@ void RegisterAppComponents(ComponentRegistry& registry) {
   registry.Add<UITextController>("UITextController");
   registry.Add<GUILocalizedText>("GUILocalizedText");
   registry.Add<SoundItemCustom>("SoundItemCustom");
+  registry.Add<DeviceIdBridge>("DeviceIdBridge");
+  registry.Add<NotificationSender>("NotificationSender");
 }
 
 }  // namespace bw

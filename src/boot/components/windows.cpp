@@ -16,6 +16,17 @@
 #include "ui/windows/window_with_close_button.h"
 #include "ui/windows/windows_animation.h"
 #include "ui/windows/windows_controller.h"
+#include "ui/helpers/canvas_mesh.h"
+#include "ui/helpers/dont_destroy.h"
+#include "ui/helpers/object_self_destroyer.h"
+#include "ui/helpers/progress_bar_delimeters_helper.h"
+#include "ui/helpers/shine_graphics_controller.h"
+#include "ui/helpers/sprite_animation_helper.h"
+#include "ui/helpers/tabs_controller.h"
+#include "ui/helpers/toggle_wrapper.h"
+#include "ui/rating/rate_window.h"
+#include "ui/rating/rate_window_button.h"
+#include "ui/windows/app_quit_window.h"
 
 namespace bw {
 
@@ -37,6 +48,17 @@ void RegisterWindowComponents(ComponentRegistry& registry) {
   registry.Add<RewardNode>("RewardNode");
   registry.Add<RewardItem>("RewardItem");
   registry.Add<UrlUIController>("UrlUIController");
+  registry.Add<CanvasMesh>("CanvasMesh");
+  registry.Add<DontDestroy>("DontDestroy");
+  registry.Add<ObjectSelfDestroyer>("ObjectSelfDestroyer");
+  registry.Add<ProgressBarDelimetersHelper>("ProgressBarDelimetersHelper");
+  registry.Add<ShineGraphicsController>("ShineGraphicsController");
+  registry.Add<SpriteAnimationHelper>("SpriteAnimationHelper");
+  registry.Add<TabsController>("TabsController");
+  registry.Add<ToggleWrapper>("ToggleWrapper");
+  registry.Add<RateWindow>("RateWindow");
+  registry.Add<RateWindowButton>("RateWindowButton");
+  registry.Add<AppQuitWindow>("AppQuitWindow");
 }
 
 }  // namespace bw
