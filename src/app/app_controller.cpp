@@ -4,7 +4,10 @@
 #include <cmath>
 
 #include "app/dispatcher.h"
+#include "app/log/logger.h"
+#include "app/notifications/notification_sender.h"
 #include "app/sound/sound_manager.h"
+#include "app/support/device_id_bridge.h"
 #include "app/text/lang_manager.h"
 #include "engine/audio/audio_source.h"
 #include "engine/scene/binder.h"
@@ -30,6 +33,8 @@ void AppController::Bind(Binder& bind) {
   bind.Child(LoadingScreen, "LoadingScreen");
   bind.Child(Dispatcher, "Dispatcher");
   bind.Child(WindowsController, "Windows");
+  bind.Child(IdBridge, "IdBridge");
+  bind.Child(NotificationSender, "NotificationSender");
   bind.Child(_titleMusic, "TitleMusic");
   bind.Child(_gameMusic, "GameMusic");
   bind.Child(_loadingLabel, "LoadingLabel");
@@ -44,6 +49,7 @@ void AppController::OnCreate() {
 void AppController::OnStart() {
   GetScene().OnScreenLoaded.Subscribe(this, &AppController::OnSceneLoaded);
   GetNode().KeepAcrossScreens();
+  Logger::Init();
   Button::OnAudibleClick().Subscribe(this, [] { SoundManager::PlayClip("effects/button"); });
   StartRoutine(Loading());
 }

@@ -8,8 +8,10 @@
 namespace bw {
 
 class AudioSource;
+class DeviceIdBridge;
 class Dispatcher;
 class LevelLoader;
+class NotificationSender;
 struct SeasonLevel;
 class Slider;
 class Text;
@@ -71,6 +73,8 @@ class AppController : public Component {
   Ref<Node> LoadingScreen;
   Ref<bw::Dispatcher> Dispatcher;
   Ref<bw::WindowsController> WindowsController;
+  Ref<DeviceIdBridge> IdBridge;
+  Ref<bw::NotificationSender> NotificationSender;
 
   Event<> OnApplicationPaused;
   Event<> OnApplicationUnpause;

@@ -1,4 +1,6 @@
 #include "app/app_controller.h"
+#include "app/notifications/local_notification_manager.h"
+#include "app/support/device_id_bridge.h"
 #include "app/text/lang_manager.h"
 #include "base/log.h"
 #include "engine/scene/scene.h"
@@ -23,9 +25,9 @@ Routine AppController::Loading() {
   // 1: the texts.
   co_await LoadingStep([this] { InitLanguages(); });
   // 2: the device's id and analytics.
-  co_await LoadingStep([] {});
+  co_await LoadingStep([this] { IdBridge->Init(); });
   // 3: live events and notifications.
-  co_await LoadingStep([] {});
+  co_await LoadingStep([] { LocalNotificationManager::Init(); });
   // 4: the levels.
   co_await LoadingStep([this] {
     _levelLoader = std::make_unique<LevelLoader>();

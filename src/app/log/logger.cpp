@@ -30,9 +30,13 @@ struct LoggerState : Tracked {
   std::optional<LogListener> listener;
 };
 
-LoggerState& State() { return GameLocal<LoggerState>(); }
+LoggerState& State() {
+  return GameLocal<LoggerState>();
+}
 
-std::string LogPath() { return Files::Join(Files::Join(GetDataFolder(), DATA_FOLDER), LOG_FILE_NAME); }
+std::string LogPath() {
+  return Files::Join(Files::Join(GetDataFolder(), DATA_FOLDER), LOG_FILE_NAME);
+}
 
 void CleanOldEntities(std::deque<Logger::LogEntity>& log, DateTime utcNow) {
   const auto isStale = [&](const Logger::LogEntity& entry) {
@@ -71,7 +75,10 @@ std::string Logger::GetLogString() {
 
   Json entries = Json::Array();
   for (const LogEntity& entry : log) {
-    entries.Add(Json::Object({{"CreateDate", entry.CreateDate}, {"Message", entry.Message}, {"StackTrace", entry.StackTrace}, {"LogType", static_cast<int>(entry.LogType)}}));
+    entries.Add(Json::Object({{"CreateDate", entry.CreateDate},
+                              {"Message", entry.Message},
+                              {"StackTrace", entry.StackTrace},
+                              {"LogType", static_cast<int>(entry.LogType)}}));
   }
   return Json::Object().Set("Log", std::move(entries)).Dump();
 }
@@ -80,7 +87,8 @@ std::deque<Logger::LogEntity> Logger::GetLogObjectFromJson(std::string_view json
   const Json document = Json::Parse(json);
   std::deque<LogEntity> log;
   for (const Json& entry : document.GetArray("Log")) {
-    log.push_back({entry.GetString("CreateDate"), entry.GetString("Message"), entry.GetString("StackTrace"), static_cast<LogType>(entry.GetInt("LogType"))});
+    log.push_back({entry.GetString("CreateDate"), entry.GetString("Message"), entry.GetString("StackTrace"),
+                   static_cast<LogType>(entry.GetInt("LogType"))});
   }
   return log;
 }

@@ -24,14 +24,16 @@ class Logger {
     bw::LogType LogType = bw::LogType::Log;
   };
 
-  // Starts listening, loads the stored log, and saves it from then on at a pause, at the quit and now and then
-  // at a screen change. The application object must exist.
+  // Starts listening, loads the stored log, and saves it from then on at a pause, at the quit and now and
+  // then at a screen change. The application object must exist.
   static void Init();
 
   static void OnLogReceived(std::string_view condition, std::string_view stackTrace, LogType type);
   // These two write to the diagnostic log alone.
   static void Log(std::string_view message) { OnLogReceived(message, {}, LogType::Log); }
-  static void LogException(const std::exception& exception) { OnLogReceived(exception.what(), {}, LogType::Exception); }
+  static void LogException(const std::exception& exception) {
+    OnLogReceived(exception.what(), {}, LogType::Exception);
+  }
 
   // {"Log": [entries, oldest first]}
   static std::string GetLogString();

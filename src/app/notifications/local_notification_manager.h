@@ -7,7 +7,8 @@
 namespace bw::LocalNotificationManager {
 
 inline void Init() {}
-inline void SendOneShotNotification(int /*seconds*/, std::string_view /*title*/, std::string_view /*message*/, int /*badge*/ = 0) {}
+inline void SendOneShotNotification(int /*seconds*/, std::string_view /*title*/, std::string_view /*message*/,
+                                    int /*badge*/ = 0) {}
 inline void CancelAllNotifications() {}
 
 }  // namespace bw::LocalNotificationManager

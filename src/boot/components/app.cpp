@@ -1,7 +1,9 @@
 #include "app/app_controller.h"
 #include "app/dispatcher.h"
 #include "app/logo_scene_controller.h"
+#include "app/notifications/notification_sender.h"
 #include "app/sound/sound_item_custom.h"
+#include "app/support/device_id_bridge.h"
 #include "app/text/font_localizator.h"
 #include "app/text/gui_localized_text.h"
 #include "app/text/image_localizator.h"
@@ -10,8 +12,6 @@
 #include "app/text/text_localizator.h"
 #include "app/text/ui_text_controller.h"
 #include "boot/components/components.h"
-#include "app/support/device_id_bridge.h"
-#include "app/notifications/notification_sender.h"
 
 namespace bw {
 

@@ -9,10 +9,14 @@ namespace bw {
 
 namespace {
 
-Vec2 ReadPoint(const Json& pair) { return {pair[size_t{0}].AsFloat(), pair[1].AsFloat()}; }
+Vec2 ReadPoint(const Json& pair) {
+  return {pair[size_t{0}].AsFloat(), pair[1].AsFloat()};
+}
 
 // Along an axis on which the box is flat, everything lies in the middle.
-Vec2 ShareOf(Vec2 offset, Vec2 box) { return {box.x == 0 ? 0 : offset.x / box.x, box.y == 0 ? 0 : offset.y / box.y}; }
+Vec2 ShareOf(Vec2 offset, Vec2 box) {
+  return {box.x == 0 ? 0 : offset.x / box.x, box.y == 0 ? 0 : offset.y / box.y};
+}
 
 }  // namespace
 
@@ -43,9 +47,13 @@ void CanvasMesh::OnPrepareDraw() {
   for (auto& vertex : mesh.vertices) vertex.position = Stretch(vertex.position);
 }
 
-Vec2 CanvasMesh::Stretch(Vec2 vertex) const { return ShareOf(vertex - _bounds.Center(), _bounds.Size()) * GetNode().ResolvedSize(); }
+Vec2 CanvasMesh::Stretch(Vec2 vertex) const {
+  return ShareOf(vertex - _bounds.Center(), _bounds.Size()) * GetNode().ResolvedSize();
+}
 
-Vec2 CanvasMesh::TransformVertex(Vec2 vertex) const { return GetNode().ToWorld(Stretch(vertex)); }
+Vec2 CanvasMesh::TransformVertex(Vec2 vertex) const {
+  return GetNode().ToWorld(Stretch(vertex));
+}
 
 Vec2 CanvasMesh::InverseTransformVertex(Vec2 world) const {
   return _bounds.Center() + ShareOf(GetNode().ToLocal(world), GetNode().ResolvedSize()) * _bounds.Size();

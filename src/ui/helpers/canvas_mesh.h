@@ -4,8 +4,8 @@
 
 namespace bw {
 
-// Draws a mesh with its bounding box stretched over the node. A template gives the mesh as "vertices" and "uv",
-// lists of [x, y], and "triangles".
+// Draws a mesh with its bounding box stretched over the node. A template gives the mesh as "vertices" and
+// "uv", lists of [x, y], and "triangles".
 class CanvasMesh : public MeshGraphic {
  public:
   void SetMesh(Mesh source);

@@ -24,7 +24,8 @@ void ProgressBarDelimetersHelper::PlaceDelimeters() const {
   const float gaps = std::max(static_cast<float>(_delimeters.size()) - 1, 1.0f);
   for (size_t i = 0; i < _delimeters.size(); ++i) {
     if (!_delimeters[i]) continue;
-    _delimeters[i]->SetWorldPosition(Lerp(_startPosition->WorldPosition(), _endPosition->WorldPosition(), static_cast<float>(i) / gaps));
+    _delimeters[i]->SetWorldPosition(
+        Lerp(_startPosition->WorldPosition(), _endPosition->WorldPosition(), static_cast<float>(i) / gaps));
   }
 }
 

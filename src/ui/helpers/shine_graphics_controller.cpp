@@ -17,9 +17,13 @@ void ShineGraphicsController::Bind(Binder& bind) {
   bind.Read(_delay, "delay");
 }
 
-void ShineGraphicsController::StartShine(float delay) { _firstSweepTime = Time::SinceStart() + delay; }
+void ShineGraphicsController::StartShine(float delay) {
+  _firstSweepTime = Time::SinceStart() + delay;
+}
 
-void ShineGraphicsController::OnPrepareDraw() { _graphics->shine = SweepProgress(); }
+void ShineGraphicsController::OnPrepareDraw() {
+  _graphics->shine = SweepProgress();
+}
 
 // 0 outside a sweep.
 float ShineGraphicsController::SweepProgress() const {

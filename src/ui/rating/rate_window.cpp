@@ -26,12 +26,15 @@ void SendFeedback() {
   const std::string address = MailSender::GetAddress();
   if (address.empty()) return Log::Error("support email on exitst for this platform!");
   const std::string id = LangManager::GetText(LangElement::login_to_social_network);
-  MailSender::SendEmail(address, "Bramblewick -" + LangManager::GetText(LangElement::NewRateFeedbackHeader),
-      Format("Id: {0}\nVersion: {1}\nDevice: {2}\n{3}:\n", id, GetSettings().GetString("application.version"), GetDevice().Model(), LangManager::GetText(LangElement::NewRateStartFiller)));
+  MailSender::SendEmail(
+      address, "Bramblewick -" + LangManager::GetText(LangElement::NewRateFeedbackHeader),
+      Format("Id: {0}\nVersion: {1}\nDevice: {2}\n{3}:\n", id, GetSettings().GetString("application.version"),
+             GetDevice().Model(), LangManager::GetText(LangElement::NewRateStartFiller)));
 }
 
 void OpenStorePage() {
-  const std::string page = GetSettings().GetString(GetPlatformKind() == PlatformKind::Apple ? "links.appleStore" : "links.androidStore");
+  const std::string page = GetSettings().GetString(
+      GetPlatformKind() == PlatformKind::Apple ? "links.appleStore" : "links.androidStore");
   if (!page.empty()) GetDevice().OpenLink(page);
 }
 
@@ -41,7 +44,8 @@ void RateWindow::Bind(Binder& bind) {
   WindowWithCloseButton::Bind(bind);
   bind.Child(_likeButton, "Send");
   bind.Child(_starsBack, "Outlines");
-  for (const char* star : {"Star1", "Star2", "Star3", "Star4", "Star5"}) bind.Child(_starsButtons.emplace_back(), star);
+  for (const char* star : {"Star1", "Star2", "Star3", "Star4", "Star5"})
+    bind.Child(_starsButtons.emplace_back(), star);
 }
 
 void RateWindow::OnEnable() {

@@ -1,6 +1,7 @@
 #include "ui/rewards/reward_window.h"
 
 #include "engine/scene/binder.h"
+#include "ui/panels/coins_fly_animation.h"
 #include "ui/rewards/reward_node.h"
 #include "ui/rewards/reward_reveal_animation.h"
 #include "ui/windows/windows_controller.h"
@@ -37,6 +38,7 @@ void RewardWindow::RewardInit(RewardWindowResults variant, Action callback) {
 
 void RewardWindow::CloseWindow() {
   if (IsClosing()) return;
+  CoinsFlyAnimation::Fly(_rewardNode->CoinsIcon(), _rewardNode->Coins());
   OnWindowClose();
   CallOnce(_callback);
 }

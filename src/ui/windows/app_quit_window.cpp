@@ -16,7 +16,9 @@ void AppQuitWindow::OnEnable() {
   Listen(_confirmButton->OnClick, &AppQuitWindow::OnConfirmButtonPressed);
 }
 
-void AppQuitWindow::OnConfirmButtonPressed() { RequestQuit(); }
+void AppQuitWindow::OnConfirmButtonPressed() {
+  RequestQuit();
+}
 
 void AppQuitWindow::CloseWindow(bool result) {
   OnWindowClose();

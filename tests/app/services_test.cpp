@@ -1,0 +1,58 @@
+#include <gmock/gmock.h>
+
+#include <set>
+
+#include "app/notifications/notification_sender.h"
+#include "app/sound/sound_manager.h"
+#include "engine/audio/audio_source.h"
+#include "engine/scene/scene.h"
+#include "engine/services.h"
+#include "progress/user_data_holder.h"
+#include "support/game_test.h"
+
+namespace bw {
+namespace {
+
+using Sounds = GameTest;
+using Notifications = GameTest;
+
+TEST_F(Sounds, PlayOnlyInALevelAndWithTheOptionOn) {
+  StartGame().TakeSounds();
+  SoundManager::Init(GetScene().Stage().AddChild("Source").AddComponent<AudioSource>());
+  SoundManager::LoadBuiltInSounds();
+  EXPECT_THROW(SoundManager::LoadSound({SoundType::Swap, "effects/bug"}), std::invalid_argument);
+
+  for (int i = 0; i < 60; ++i) {
+    SoundManager::PlayComboSound();
+    game->Wait(0.1f);
+  }
+  const std::vector<std::string> played = game->TakeSounds();
+  EXPECT_THAT(played, testing::Each(testing::ContainsRegex("line[1-4]")));
+  EXPECT_EQ(std::set(played.begin(), played.end()).size(), 4u);
+
+  UserDataHolder::Options().Sound = false;
+  SoundManager::PlaySound(SoundType::Swap);
+  SoundManager::PlayClip("effects/button");
+  UserDataHolder::Options().Sound = true;
+  SoundManager::Clear();
+  SoundManager::PlaySound(SoundType::Swap);
+  EXPECT_THAT(game->TakeSounds(), testing::IsEmpty());
+}
+
+TEST_F(Notifications, RemindersFollowTheLivesAndAvoidTheNight) {
+  constexpr int WEEK = 604800;
+  options.now = DateTime(2027, 1, 4, 21, 45);
+  StartGame();
+  auto notices = NotificationSender::ComposeNotifications();
+  ASSERT_EQ(notices.size(), 5u);
+  EXPECT_EQ(notices[0].SpanSeconds, WEEK - 1);
+
+  UserDataHolder::StartBattle();
+  notices = NotificationSender::ComposeNotifications();
+  ASSERT_EQ(notices.size(), 6u);
+  EXPECT_NEAR(notices[0].SpanSeconds, 1800, 2);
+  EXPECT_EQ(notices[5].SpanSeconds, notices[0].SpanSeconds + 43200 + 5 * WEEK);
+}
+
+}  // namespace
+}  // namespace bw

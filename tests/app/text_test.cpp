@@ -1,0 +1,99 @@
+#include <set>
+
+#include "app/text/lang_manager.h"
+#include "app/text/mesh_text_controller.h"
+#include "app/text/text_helper.h"
+#include "app/text/text_localizator.h"
+#include "app/text/text_table.h"
+#include "app/text/ui_text_controller.h"
+#include "base/text.h"
+#include "engine/scene/scene.h"
+#include "engine/services.h"
+#include "engine/widgets/text.h"
+#include "support/game_test.h"
+
+namespace bw {
+namespace {
+
+using Localisation = GameTest;
+
+std::set<int> ArgumentsOf(const std::string& text) {
+  std::set<int> places;
+  for (int place = 0; place < 4; ++place) {
+    if (Contains(text, "{" + ToText(place))) places.insert(place);
+  }
+  return places;
+}
+
+TEST_F(Localisation, TheTableSkipsBadLinesAndFallsBackToEnglish) {
+  StartEngine();
+  const TextTable table(
+      "key\tRU\tEN\n\nno_such_key\tа\tb\nbtn_play\t\tGo<br>on\\nnow\nbtn_play\tВторой\tSecond\n");
+  ExpectError("no_such_key");
+  EXPECT_EQ(table.GetText(LangElement::btn_play, LangType::RU), "Go\non\nnow");
+  EXPECT_EQ(table.GetText(LangElement::btn_play, LangType::AR), "Go\non\nnow");
+  EXPECT_EQ(table.GetText(LangElement::btn_buy, LangType::EN), "empty");
+}
+
+TEST_F(Localisation, EveryKeyHasATextAndEveryTranslationItsArguments) {
+  StartEngine();
+  for (const auto& [element, name] : MembersOf<LangElement>()) {
+    const std::string english = LangManager::GetText(element, LangType::EN);
+    EXPECT_TRUE(!english.empty() && english != "empty") << name;
+    for (const auto& language : MembersOf<LangType>()) {
+      EXPECT_EQ(ArgumentsOf(LangManager::GetText(element, language.value)), ArgumentsOf(english))
+          << name << " in " << language.name;
+    }
+  }
+}
+
+TEST_F(Localisation, AFirstStartTakesTheDeviceLanguageWhereItMay) {
+  for (const char* code : {"ko", "tr", "ar", "zh", ""})
+    EXPECT_EQ(LangManager::ChooseDefaultLanguage(code), LangType::EN) << code;
+  options.locale = "pt_BR";
+  StartGame();
+  EXPECT_EQ(LangManager::GetCurrentLanguageISO(), "pt");
+}
+
+TEST_F(Localisation, CountedWordsTakeTheirForm) {
+  StartEngine();
+  const auto hours = [](int count) {
+    return TextHelper::GetCorrectCounterString(count, LangElement::hours_splitted);
+  };
+  EXPECT_EQ(hours(21), "hours");
+  EXPECT_EQ(hours(101), "hour");
+  EXPECT_EQ(TextHelper::GetCorrectCounterString(5, LangElement::btn_play), "Play");
+  LangManager::ChangeLanguage(LangType::RU);
+  for (const auto& [count, form] :
+       {std::pair{1, "час"}, {3, "часа"}, {11, "часов"}, {21, "час"}, {22, "часа"}, {111, "часов"}})
+    EXPECT_EQ(hours(count), form) << count;
+}
+
+TEST_F(Localisation, ALabelFollowsTheLanguageEvenIfItWasHiddenAtTheChange) {
+  StartEngine();
+  Node& node = Instantiate("kit/label", GetScene().Stage());
+  node.AddComponent<UITextController>().textCapType = TextCapType::UpperCase;
+  node.AddComponent<TextLocalizator>().SetElement(LangElement::btn_play);
+  const Text& label = node.RequireComponent<Text>();
+  LangManager::ChangeLanguage(LangType::RU);
+  EXPECT_EQ(label.GetText(), "ИГРАТЬ");
+  node.SetActive(false);
+  LangManager::ChangeLanguage(LangType::EN);
+  node.SetActive(true);
+  EXPECT_EQ(label.GetText(), "PLAY");
+}
+
+TEST_F(Localisation, SceneTextsWrapAndShorten) {
+  StartEngine();
+  Node& node = Instantiate("kit/label", GetScene().Stage());
+  auto& text = node.AddComponent<MeshTextController>();
+  text.MeshText = node.GetComponent<Text>();
+  text.WordWrapPixelWidth = static_cast<int>(text.WidthText("hay hay hay"));
+  EXPECT_EQ(text.FormatText("hay hay  hay hay"), "hay hay\nhay hay");
+  EXPECT_EQ(text.GetClampedText("Ёжик", 2, 1000), "Ёжик");
+  EXPECT_EQ(text.GetClampedText("Ёжик в тумане", 6, text.WidthText("Ёжик...")), "Ёжик...");
+  EXPECT_EQ(text.GetClampedText("Ёжик в тумане", 5, 1), "...");
+}
+
+}  // namespace
+}  // namespace bw
