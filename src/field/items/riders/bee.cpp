@@ -1,0 +1,67 @@
+#include "field/items/riders/bee.h"
+
+#include <algorithm>
+
+#include "app/sound/sound_manager.h"
+#include "base/text.h"
+#include "engine/animation/animator.h"
+#include "engine/scene/binder.h"
+#include "engine/widgets/image.h"
+#include "field/effects/field_particles_controller.h"
+#include "field/field_controller.h"
+#include "level/task_controller.h"
+
+namespace bw {
+namespace {
+
+constexpr int HELMET_LEVEL = 2;
+// The template's images, named like the ends of their pictures' names.
+constexpr const char* PARTS[] = {"wing_left", "wing_right", "body", "eyes"};
+
+}  // namespace
+
+void Bee::Bind(Binder& bind) {
+  Rider::Bind(bind);
+  for (const char* part : PARTS) bind.Child(_parts.emplace_back(), part);
+}
+
+void Bee::MarkCarrier(BaseItem& carrier, bool on) const {
+  if (IBeeAvailable* seat = carrier.AsBeeAvailable()) seat->SetBeeState(on);
+}
+
+bool Bee::IsBlocked() const {
+  const IBeeAvailable* seat = Carrier() ? Carrier()->AsBeeAvailable() : nullptr;
+  return !seat || !seat->CanBeeFlyAway();
+}
+
+void Bee::Damage(TilesDestroyer& destroyer) {
+  FieldController& field = *MyFieldController;
+  if (_level == HELMET_LEVEL) {
+    _level = 1;
+    RefreshGraphics();
+    _animator->Play("Transition");
+    SoundManager::PlaySound(SoundType::Metal);
+    field.ParticlesController->Emit("Shards", Coords, 6);
+    field.TaskController->ReportBee2Damaged(*this);
+  } else {
+    SoundManager::PlaySound(SoundType::Bug);
+    Perish();
+    field.TaskController->ReportBeeDamaged(*this);
+  }
+  destroyer.OnSingleTileDamaged(*this, false);
+}
+
+void Bee::RefreshGraphics() {
+  for (const Ref<Image>& part : _parts)
+    part->SetPicture(Format("bee_{0}_{1}", _level == HELMET_LEVEL ? 2 : 1, part->GetNode().Name()));
+}
+
+void Bee::OnPrepareDraw() {
+  constexpr float MAX_LEAN = 25;
+  Rider::OnPrepareDraw();
+  // It leans into the way that it has left to fly.
+  const float behind = MainGraphicsTransform->position.x + GetNode().position.x - GetLocalPosition(Coords).x;
+  MainGraphicsTransform->rotation = IsHopping() ? std::clamp(behind / 3, -MAX_LEAN, MAX_LEAN) : 0;
+}
+
+}  // namespace bw

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "field/items/spawners/lair.h"
+
+namespace bw {
+
+// Lets out a snail for every so many plain chips destroyed. It never counts moves.
+class SnailLair final : public Lair {
+ public:
+  // Counts this move's chips, and answers whether a snail is due and allowed.
+  bool CheckSpawn(int snailsOnField);
+  // Does nothing unless the chip on the lair can become a snail.
+  void SpawnSnail();
+};
+
+}  // namespace bw

@@ -1,0 +1,112 @@
+#include "field/stages/bee_stage.h"
+
+#include <algorithm>
+
+#include "app/sound/sound_manager.h"
+#include "field/field_controller.h"
+#include "field/generation/field_generator.h"
+#include "field/items/riders/bee.h"
+#include "field/items/spawners/hive.h"
+#include "field/items/tile.h"
+#include "field/weighted_random.h"
+#include "level/task_controller.h"
+
+namespace bw {
+namespace {
+
+constexpr std::pair<SuperTileType, FigureType> SUPER_KINDS[] = {
+    {SuperTileType::Horizontal, FigureType::LongHorizontal},
+    {SuperTileType::Vertical, FigureType::LongVertical},
+    {SuperTileType::Cross, FigureType::Cross},
+    {SuperTileType::Super, FigureType::SuperLong}};
+
+// The supertiles that the level names, or all the tiles when there are none.
+std::vector<Tile*> Preferred(const std::vector<Tile*>& tiles, const BeeInfo& info) {
+  std::vector<Tile*> preferred;
+  for (const auto& [flag, figure] : SUPER_KINDS) {
+    if (!info.isSuperTileAvailable || !info.superTiles.Get(flag)) continue;
+    for (Tile* tile : tiles) {
+      if (tile->GetSuperType() == figure) preferred.push_back(tile);
+    }
+  }
+  return preferred.empty() ? tiles : preferred;
+}
+
+}  // namespace
+
+BeeStage::BeeStage(FieldController& field) : RiderStage(field, {ItemDataType::Bee, ItemType::Bee, "items/bee"}) {}
+
+void BeeStage::Init() {
+  AddLevelRiders();
+  _hives = _board.All<Hive>(ROW_BY_ROW);
+}
+
+Bee* BeeStage::AddBee(ItemCoords coords, int level) {
+  return static_cast<Bee*>(AddRider(coords, level));
+}
+
+int BeeStage::BeesOnField() const {
+  return static_cast<int>(std::ranges::count_if(_board.Riders<Bee>(), [this](const Bee* bee) {
+    BaseItem* carrier = _board.Main(bee->Coords);
+    return carrier && carrier->AsBeeAvailable();
+  }));
+}
+
+Routine BeeStage::BeeLogic() {
+  return Fly(_board.Riders<Bee>());
+}
+
+Routine BeeStage::HiveLogic() {
+  std::vector<Hive*> ready;
+  std::ranges::copy_if(_hives, std::back_inserter(ready), &Hive::UpdateHiveSpawn);
+  _field.TilesDestroyedInTurn = 0;
+  if (ready.empty()) co_return;
+  if (const int maxBees = Tasks().GetMaxBeesOnField(); maxBees != 0) KeepRandom(ready, maxBees - BeesOnField());
+
+  std::vector<RoutineHandle> releases;
+  for (Hive* hive : ready) releases.push_back(hive->StartRoutine(hive->SpawnBee()));
+  for (const RoutineHandle& release : releases) co_await release;
+
+  std::vector<Bee*> newBees = _board.Riders<Bee>();
+  std::erase_if(newBees, [](Bee* bee) { return !std::exchange(bee->justFromHive, false); });
+  co_await Fly(std::move(newBees));
+}
+
+bool BeeStage::CanLandOn(const Tile& tile) const {
+  return tile.CanBeTargetForBee(Generator().GetBeeInfo()) && !_board.GetRider(ItemType::Bee, tile.Coords);
+}
+
+Routine BeeStage::Fly(std::vector<Bee*> bees) {
+  if (bees.empty()) co_return;
+  auto landings = _board.Where<Tile>(COLUMN_BY_COLUMN, [this](const Tile& tile) { return CanLandOn(tile); });
+  bool anyFlew = false;
+  for (Bee* bee : bees) {
+    Tile* landing = landings.empty() || bee->IsBlocked() ? nullptr : ChooseLanding(landings);
+    if (!landing) continue;
+    Tile* left = _board.Get<Tile>(bee->Coords);
+    bee->HopTo(landing->Coords);
+    std::erase(landings, landing);
+    if (left && CanLandOn(*left)) landings.push_back(left);
+    anyFlew = true;
+  }
+  if (anyFlew) SoundManager::PlaySound(SoundType::Drop);
+  co_await RunMoves();
+}
+
+Tile* BeeStage::ChooseLanding(const std::vector<Tile*>& landings) const {
+  const BeeInfo& info = Generator().GetBeeInfo();
+  if (!info.active) return PickRandom(landings);
+
+  std::vector<Tile*> choices = Preferred(landings, info);
+  WeightedRandom<ItemType> kinds;
+  for (const ColorType color : MembersOf<ColorType>()) {
+    const ItemType kind = Tile::ColorToTileType(color);
+    if (std::ranges::find(choices, kind, &Tile::Type) != choices.end()) kinds.Add(kind, info.weights.Get(color));
+  }
+  const std::optional<ItemType> kind = kinds.TryGetRandom();
+  if (!kind) return nullptr;
+  std::erase_if(choices, [&](const Tile* tile) { return tile->Type != *kind; });
+  return PickRandom(choices);
+}
+
+}  // namespace bw

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "field/stages/rider_stage.h"
+
+namespace bw {
+
+class Nest;
+
+// Locusts hop, and nests breed more of them.
+class LocustStage final : public RiderStage {
+ public:
+  explicit LocustStage(FieldController& field);
+
+  void Init() override;
+
+  Routine LocustLogic();
+  Routine NestLogic();
+
+ private:
+  std::vector<Nest*> _nests;
+};
+
+}  // namespace bw

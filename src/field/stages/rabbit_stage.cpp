@@ -1,0 +1,75 @@
+#include "field/stages/rabbit_stage.h"
+
+#include <algorithm>
+
+#include "engine/animation/animator.h"
+#include "engine/scene/scene.h"
+#include "engine/widgets/image.h"
+#include "field/field_controller.h"
+#include "field/items/spawners/rabbit_lair.h"
+#include "field/items/tile.h"
+#include "level/task_controller.h"
+
+namespace bw {
+namespace {
+
+// A rabbit crouches for this long before it jumps.
+constexpr float JUMP_DELAY = 0.2f;
+
+}  // namespace
+
+void RabbitStage::Init() {
+  _lairs = _board.All<RabbitLair>(ROW_BY_ROW, ItemLayerType::Back);
+}
+
+bool RabbitStage::IsClimber(const Tile& tile) const {
+  return tile.IsTileRabbit();
+}
+
+bool RabbitStage::KeepsFromTop(BaseItem& item) const {
+  return item.Type != ItemType::Hole;
+}
+
+Routine RabbitStage::DestroyRabbitsOnTop() {
+  const std::vector<Tile*> rabbits = FindClimbersOnTop();
+  if (rabbits.empty()) co_return;
+  for (Tile* rabbit : rabbits) {
+    rabbit->rabbitTaskCounting = false;
+    ShowEscape(*rabbit);
+  }
+  co_await DestroyItems({rabbits.begin(), rabbits.end()});
+}
+
+// A double bounds away in the tile's place, since the tile is back in the pool long before that is over.
+void RabbitStage::ShowEscape(const Tile& rabbit) const {
+  Node& runaway = Instantiate("items/runaway_rabbit", *rabbit.GetNode().Parent());
+  runaway.position = rabbit.GetNode().position;
+  runaway.FindComponent<Image>()->SetPicture(RabbitLair::PictureOf(rabbit));
+  runaway.RequireComponent<Animator>().Play("Run", [node = Ref(&runaway)] { node->Destroy(); });
+  rabbit.SetActive(false);
+}
+
+Routine RabbitStage::MoveRabbits() {
+  for (Tile* rabbit : Climb(JUMP_DELAY)) rabbit->RabbitJumpAnimation();
+  co_await RunMoves();
+}
+
+int RabbitStage::RoomForRabbits() const {
+  const int wanted = RabbitLair::MaxTaskRabbits(Tasks().GetCurrentTask());
+  const int maxRabbits = Tasks().GetMaxRabbitsOnField();
+  return (maxRabbits == 0 ? wanted : std::min(maxRabbits, wanted)) - CountClimbers();
+}
+
+Routine RabbitStage::RabbitLairLogic() {
+  const int room = _lairs.empty() ? 0 : RoomForRabbits();
+  if (room <= 0) co_return;
+  std::vector<RabbitLair*> ready;
+  std::ranges::copy_if(_lairs, std::back_inserter(ready), &RabbitLair::CheckCanSpawn);
+  KeepRandom(ready, room);
+
+  std::vector<RoutineHandle> releases;
+  for (RabbitLair* lair : ready) releases.push_back(lair->StartRoutine(lair->SpawnRabbit()));
+  for (const RoutineHandle& release : releases) co_await release;
+}
+
+}  // namespace bw

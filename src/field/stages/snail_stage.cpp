@@ -1,0 +1,71 @@
+#include "field/stages/snail_stage.h"
+
+#include "field/effects/field_particles_controller.h"
+#include "field/field_controller.h"
+#include "field/item_kinds.h"
+#include "field/items/spawners/snail_lair.h"
+#include "field/items/tile.h"
+#include "level/task_controller.h"
+
+namespace bw {
+namespace {
+
+constexpr float GLOAT_TIME = 0.5f;
+
+constexpr ItemKinds NO_WAY_FOR_SNAIL =
+    BOTTOM_ITEM_KINDS | ItemKinds{ItemType::Cannon,      ItemType::Rock,    ItemType::Cabbage, ItemType::Nest,
+                                  ItemType::TileBreaker, ItemType::Breaked, ItemType::Spider,  ItemType::Mole,
+                                  ItemType::Crow,        ItemType::Sheep,   ItemType::Hive,    ItemType::Bush};
+
+}  // namespace
+
+void SnailStage::Init() {
+  _lairs = _board.All<SnailLair>(ROW_BY_ROW, ItemLayerType::Back);
+}
+
+bool SnailStage::IsClimber(const Tile& tile) const {
+  return tile.IsTileSnail();
+}
+
+bool SnailStage::KeepsFromTop(BaseItem& item) const {
+  return item.AsTile() || NO_WAY_FOR_SNAIL.Has(item.Type);
+}
+
+Routine SnailStage::InformBribeSnail() {
+  const std::vector<Tile*> snails = FindClimbersOnTop();
+  if (snails.empty()) co_return;
+  if (!Tasks().GetIsWinState()) co_await Gloat(snails);
+
+  Tasks().ShowBribeSnailsWindow();
+  while (Tasks().openedBribeWindow) co_await NextFrame();
+  if (Tasks().bribeResult) {
+    co_await DestroyItems({snails.begin(), snails.end()});
+  } else {
+    Tasks().LooseBySnail();
+    _field.blockGameTillLoose = true;
+  }
+}
+
+Routine SnailStage::Gloat(std::vector<Tile*> snails) const {
+  for (Tile* snail : snails) {
+    snail->SnailMoveAnimation();
+    _field.ParticlesController->Emit("Ring", snail->Coords, 1);
+  }
+  co_await Seconds(GLOAT_TIME);
+}
+
+Routine SnailStage::MoveSnails() {
+  for (Tile* snail : Climb(0)) snail->SnailMoveAnimation();
+  co_await RunMoves();
+}
+
+// The snails are counted once, so lairs that are ready together may pass the level's limit.
+Routine SnailStage::SnailLairLogic() {
+  if (_lairs.empty()) co_return;
+  const int snailsOnField = CountClimbers();
+  for (SnailLair* lair : _lairs) {
+    if (lair->CheckSpawn(snailsOnField)) lair->SpawnSnail();
+  }
+}
+
+}  // namespace bw
