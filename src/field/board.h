@@ -76,6 +76,15 @@ class Board {
   MovingItem* GetRider(ItemType type, ItemCoords cell) const;
   // The riders that this item takes along when it is moved.
   std::vector<MovingItem*> RidersOf(BaseItem& carrier) const;
+  // All the locusts, or all the bees, oldest first.
+  template <class T>
+  std::vector<T*> Riders() const {
+    std::vector<T*> riders;
+    for (const Ref<MovingItem>& rider : _riders) {
+      if (T* match = dynamic_cast<T*>(rider.Get())) riders.push_back(match);
+    }
+    return riders;
+  }
 
  private:
   static constexpr int IndexOf(ItemLayerType layer) { return static_cast<int>(layer) - 1; }

@@ -61,4 +61,10 @@ T TakeRandom(std::vector<T>& candidates) {
   return taken;
 }
 
+// Drops candidates at random until no more than that many are left.
+template <class T>
+void KeepRandom(std::vector<T>& candidates, int count) {
+  while (!candidates.empty() && std::ssize(candidates) > count) TakeRandom(candidates);
+}
+
 }  // namespace bw

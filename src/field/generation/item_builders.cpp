@@ -4,6 +4,9 @@
 
 #include "field/items/hole.h"
 #include "field/items/rock.h"
+#include "field/items/spawners/hive.h"
+#include "field/items/spawners/lair.h"
+#include "field/items/spawners/nest.h"
 #include "field/items/tile.h"
 
 namespace bw {
@@ -42,6 +45,20 @@ BaseItem& BuildTile(const CellEntry& entry) {
   return tile;
 }
 
+BaseItem& BuildLair(const CellEntry& entry) {
+  const auto settings = entry.values.Get<LairValue>();
+  Lair& lair = entry.Create<Lair>(entry.type == ItemType::SnailLair ? "items/snail_lair" : "items/rabbit_lair");
+  lair.InitLair(settings);
+  return lair;
+}
+
+BaseItem& BuildHive(const CellEntry& entry) {
+  const auto settings = entry.values.Get<BeeHiveValue>();
+  Hive& hive = entry.Create<Hive>("items/hive");
+  hive.SetHiveRules(settings);
+  return hive;
+}
+
 struct Row {
   ItemDataType type;
   ItemBuilder build;
@@ -53,6 +70,10 @@ constexpr Row BUILDERS[] = {
     {ItemDataType::Rock,
      [](const CellEntry& entry) -> BaseItem& { return entry.Create<Rock>("items/rock"); }},
     {ItemDataType::Tile, BuildTile},
+    {ItemDataType::SnailLair, BuildLair},
+    {ItemDataType::RabbitLair, BuildLair},
+    {ItemDataType::Nest, [](const CellEntry& entry) -> BaseItem& { return entry.Create<Nest>("items/nest"); }},
+    {ItemDataType::Hive, BuildHive},
 };
 
 }  // namespace

@@ -65,7 +65,7 @@ void Tile::ClearType() {
   _superType = FigureType::Simple;
   _upperLayerLevel = 0;
   _explosiveSteps = -1;
-  _isSnail = _isRabbit = IsDelayedExplosive = snailWantsToEatMoves = false;
+  _isSnail = _isRabbit = IsDelayedExplosive = false;
   _canDamage = rabbitTaskCounting = true;
   _worm.Hide();
   CarrierItem::ClearType();

@@ -71,8 +71,6 @@ class Tile final : public CarrierItem {
 
   // The counter has run out and the blast is pending.
   bool IsDelayedExplosive = false;
-  // The last check found this snail at the top.
-  bool snailWantsToEatMoves = false;
   // Off for a rabbit that runs away.
   bool rabbitTaskCounting = true;
 

@@ -3,6 +3,10 @@
 #include <algorithm>
 
 #include "field/field_controller.h"
+#include "field/stages/bee_stage.h"
+#include "field/stages/locust_stage.h"
+#include "field/stages/rabbit_stage.h"
+#include "field/stages/snail_stage.h"
 #include "level/task_controller.h"
 
 namespace bw {
@@ -32,25 +36,25 @@ struct Row {
 // then lets the field fall for its reason.
 const Row SEQUENCE[] = {
     // Explosives count down; snails that have reached the top are paid off.
-    {ReasonsOfAMess::SnailsDestruction, {}},
+    {ReasonsOfAMess::SnailsDestruction, {TURN<&SnailStage::InformBribeSnail>}},
     // Snails climb.
-    {ReasonsOfAMess::SnailsMove, {}},
+    {ReasonsOfAMess::SnailsMove, {TURN<&SnailStage::MoveSnails>}},
     // Lairs let out new snails.
-    {ReasonsOfAMess::SnailsLair, {}},
+    {ReasonsOfAMess::SnailsLair, {TURN<&SnailStage::SnailLairLogic>}},
     // Rabbits that have reached the top run away.
-    {ReasonsOfAMess::RabbitsDestruction, {}},
+    {ReasonsOfAMess::RabbitsDestruction, {TURN<&RabbitStage::DestroyRabbitsOnTop>}},
     // Rabbits climb.
-    {ReasonsOfAMess::RabbitsMove, {}},
+    {ReasonsOfAMess::RabbitsMove, {TURN<&RabbitStage::MoveRabbits>}},
     // Lairs let out new rabbits.
-    {ReasonsOfAMess::RabbitsLair, {}},
+    {ReasonsOfAMess::RabbitsLair, {TURN<&RabbitStage::RabbitLairLogic>}},
     // Locusts hop.
-    {ReasonsOfAMess::Locust, {}},
+    {ReasonsOfAMess::Locust, {TURN<&LocustStage::LocustLogic>}},
     // Nests breed.
-    {ReasonsOfAMess::LocustNest, {}},
+    {ReasonsOfAMess::LocustNest, {TURN<&LocustStage::NestLogic>}},
     // Bees fly.
-    {ReasonsOfAMess::Bees, {}},
+    {ReasonsOfAMess::Bees, {TURN<&BeeStage::BeeLogic>}},
     // Hives let out new bees.
-    {ReasonsOfAMess::Hive, {}},
+    {ReasonsOfAMess::Hive, {TURN<&BeeStage::HiveLogic>}},
     // Creeks carry their items on.
     {ReasonsOfAMess::Creek, {}},
     // Butterflies leave the cabbages that were hit.

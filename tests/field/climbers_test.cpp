@@ -1,0 +1,176 @@
+#include "progress/user_data_holder.h"
+#include "support/field_test.h"
+
+namespace bw {
+namespace {
+
+class ClimbersTest : public FieldTest {
+ protected:
+  // Moves are made to the right of the first two columns, which hold the scene.
+  void Pass(int moves = 1) {
+    for (int n = 0; n < moves; ++n) PassMove({2, 0});
+  }
+
+  // The first column, top down: S for a snail, R for a rabbit, "." for a chip, "#" for a hole, X for the rest.
+  std::string FirstColumn() const {
+    std::string text;
+    for (int row = 0; row < Field().GetLevel().rows; ++row) {
+      const Tile* tile = Field().GetBoard().Get<Tile>({0, row});
+      text += !tile                  ? (KindAt({0, row}) == ItemType::Hole ? '#' : 'X')
+              : tile->IsTileSnail()  ? 'S'
+              : tile->IsTileRabbit() ? 'R'
+                                     : '.';
+    }
+    return text;
+  }
+
+  int Count(bool (Tile::*isCreature)() const) const {
+    return static_cast<int>(std::ranges::count_if(Field().GetBoard().All<Tile>(ROW_BY_ROW), isCreature));
+  }
+
+  static SeasonLevel WithFirstColumn(std::initializer_list<std::string_view> cells) {
+    std::string grid;
+    for (const std::string_view cell : cells) grid += std::string(cell) + " . . . . . .\n";
+    return SketchLevel(grid);
+  }
+
+  // Lairs under the bottom cells of the first columns.
+  static SeasonLevel WithLairs(ItemDataType kind, int lairs, LairValue settings) {
+    SeasonLevel level = WithFirstColumn({".", ".", ".", ".", ".", ".", ".", "r"});
+    settings.green = 1;
+    for (int column = 0; column < lairs; ++column) level.SetItemValue(settings, kind, column, 7);
+    return level;
+  }
+};
+
+TEST_F(ClimbersTest, WhereAMoveLeavesAClimber) {
+  const struct {
+    std::initializer_list<std::string_view> column;
+    std::string_view after;
+    bool offer = false;
+  } cases[] = {
+      {{".", ".", "r+snail", "g+snail"}, ".SS."},
+      {{"rock", "r+snail", "g+snail", "."}, "XSS."},
+      {{".", "rock", "lock", "r+snail"}, "SX.."},
+      {{".", ".", "r+snail+net", "."}, "..S."},
+      {{"r+snail+lock", ".", ".", "."}, "S..."},
+      {{"#", "#", "r+snail", "."}, "##S.", true},
+      {{".", ".", "r+rabbit", "g+rabbit"}, ".RR."},
+      {{".", "rock", "crate", "r+rabbit"}, "RX.."},
+      {{"#", "#", "r+rabbit", "."}, "##.."},
+      {{"rock", "r+rabbit", ".", "."}, "XR.."},
+      {{"r+rabbit+net", ".", ".", "."}, "R..."},
+  };
+  for (const auto& test : cases) {
+    Start(WithFirstColumn(test.column));
+    Pass();
+    EXPECT_EQ(FirstColumn(), test.after);
+    EXPECT_EQ(Tasks().openedBribeWindow, test.offer) << test.after;
+  }
+}
+
+TEST_F(ClimbersTest, ASnailFromTheThirdRowBringsTheOfferAfterThreeMovesAndCountsWhenPaidOff) {
+  SeasonLevel level = WithFirstColumn({".", ".", "r+snail", "."});
+  level.tasks = {{TaskType::SnailAll, 5}, {TaskType::SnailRed, 5}};
+  Start(level);
+  Pass(2);
+  EXPECT_EQ(FirstColumn(), "S...");
+  EXPECT_FALSE(Tasks().openedBribeWindow);
+  Pass();
+  ASSERT_TRUE(Tasks().openedBribeWindow);
+
+  UserDataHolder::AddCoins(1000);
+  game->Settle();
+  game->Tap("Buy");
+  game->Wait(1);
+  Rest();
+  EXPECT_EQ(FirstColumn(), "....");
+  EXPECT_EQ(Tasks().GetTaskCount(TaskType::SnailAll), 4);
+  EXPECT_EQ(Tasks().GetTaskCount(TaskType::SnailRed), 4);
+  EXPECT_FALSE(Field().GetInputLockedState());
+}
+
+TEST_F(ClimbersTest, ARefusedSnailLosesTheLevelAndNoLaterStageRuns) {
+  Start(WithFirstColumn({"r+snail", ".", ".", "g+rabbit"}));
+  Pass();
+  game->Settle();
+  game->Tap("Close");
+  game->Wait(2);
+  EXPECT_TRUE(Tasks().GetIsLooseState());
+  EXPECT_EQ(FirstColumn(), "S..R");
+}
+
+TEST_F(ClimbersTest, AWinningMoveBringsNoOffer) {
+  SeasonLevel level = WithFirstColumn({"r+snail", ".", "."});
+  level.tasks = {{TaskType::AnyColor, 3}};
+  Start(level);
+  Pass();
+  EXPECT_FALSE(Tasks().openedBribeWindow);
+  EXPECT_TRUE(Tasks().GetIsWinState());
+}
+
+TEST_F(ClimbersTest, ASnailLairCountsChipsEvenInMovesModeAndRunsOut) {
+  LairValue settings;
+  settings.count = 2;
+  settings.steep = 5;
+  settings.movesMode = true;
+  SeasonLevel level = WithLairs(ItemDataType::SnailLair, 1, settings);
+  level.tasks.Set(TaskType::Red, 5);
+  Start(level);
+  Pass(2);
+  EXPECT_EQ(FirstColumn(), ".......S");
+  EXPECT_EQ(KindAt({0, 7}), ItemType::TileGreen);
+  EXPECT_EQ(Tasks().GetTaskCount(TaskType::Red), 4);
+  Pass(4);
+  EXPECT_EQ(FirstColumn(), "...S.S..");
+}
+
+TEST_F(ClimbersTest, SnailLairsThatAreReadyTogetherMayPassTheLimit) {
+  SeasonLevel level = WithLairs(ItemDataType::SnailLair, 2, {});
+  level.generator.maxSnails = 1;
+  Start(level);
+  Pass(3);
+  EXPECT_EQ(Count(&Tile::IsTileSnail), 2);
+}
+
+TEST_F(ClimbersTest, ACaughtRabbitCountsAndARunawayDoesNot) {
+  SeasonLevel level = WithFirstColumn({".", "r+rabbit", ".", ".", "g+rabbit"});
+  level.tasks = {{TaskType::RabbitAll, 5}};
+  Start(level);
+  Pass(2);
+  EXPECT_EQ(FirstColumn(), "..R..");
+  EXPECT_EQ(Tasks().GetTaskCount(TaskType::RabbitAll), 5);
+  Pitchfork({0, 2});
+  EXPECT_EQ(Tasks().GetTaskCount(TaskType::RabbitAll), 4);
+}
+
+TEST_F(ClimbersTest, RabbitLairsFillTheRoomThatTheGoalsAndTheLimitLeave) {
+  const struct {
+    TaskCount goals;
+    int maxRabbits;
+    int released;
+  } cases[] = {
+      {{{TaskType::Hose, 9}}, 0, 0},
+      {{{TaskType::RabbitAll, 1}}, 0, 1},
+      {{{TaskType::RabbitRed, 1}, {TaskType::RabbitGreen, 1}}, 0, 2},
+      {{{TaskType::RabbitAll, 9}}, 1, 1},
+  };
+  options.fps = 4;
+  LairValue settings;
+  settings.steep = 3;
+  settings.movesMode = true;
+  for (const auto& test : cases) {
+    SeasonLevel level = WithLairs(ItemDataType::RabbitLair, 2, settings);
+    level.tasks = test.goals;
+    level.generator.maxRabbits = test.maxRabbits;
+    Start(level);
+    Pass(2);
+    EXPECT_EQ(Count(&Tile::IsTileRabbit), 0);
+    Pass();
+    EXPECT_EQ(Count(&Tile::IsTileRabbit), test.released);
+    EXPECT_TRUE(TileAt({0, 7}).GetNode().IsActive());
+  }
+}
+
+}  // namespace
+}  // namespace bw
