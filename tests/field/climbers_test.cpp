@@ -1,3 +1,4 @@
+#include "engine/scene/node.h"
 #include "progress/user_data_holder.h"
 #include "support/field_test.h"
 
@@ -11,7 +12,8 @@ class ClimbersTest : public FieldTest {
     for (int n = 0; n < moves; ++n) PassMove({2, 0});
   }
 
-  // The first column, top down: S for a snail, R for a rabbit, "." for a chip, "#" for a hole, X for the rest.
+  // The first column, top down: S for a snail, R for a rabbit, "." for a chip, "#" for a hole, X for the
+  // rest.
   std::string FirstColumn() const {
     std::string text;
     for (int row = 0; row < Field().GetLevel().rows; ++row) {
@@ -49,16 +51,11 @@ TEST_F(ClimbersTest, WhereAMoveLeavesAClimber) {
     std::string_view after;
     bool offer = false;
   } cases[] = {
-      {{".", ".", "r+snail", "g+snail"}, ".SS."},
-      {{"rock", "r+snail", "g+snail", "."}, "XSS."},
-      {{".", "rock", "lock", "r+snail"}, "SX.."},
-      {{".", ".", "r+snail+net", "."}, "..S."},
-      {{"r+snail+lock", ".", ".", "."}, "S..."},
-      {{"#", "#", "r+snail", "."}, "##S.", true},
-      {{".", ".", "r+rabbit", "g+rabbit"}, ".RR."},
-      {{".", "rock", "crate", "r+rabbit"}, "RX.."},
-      {{"#", "#", "r+rabbit", "."}, "##.."},
-      {{"rock", "r+rabbit", ".", "."}, "XR.."},
+      {{".", ".", "r+snail", "g+snail"}, ".SS."},   {{"rock", "r+snail", "g+snail", "."}, "XSS."},
+      {{".", "rock", "lock", "r+snail"}, "SX.."},   {{".", ".", "r+snail+net", "."}, "..S."},
+      {{"r+snail+lock", ".", ".", "."}, "S..."},    {{"#", "#", "r+snail", "."}, "##S.", true},
+      {{".", ".", "r+rabbit", "g+rabbit"}, ".RR."}, {{".", "rock", "crate", "r+rabbit"}, "RX.."},
+      {{"#", "#", "r+rabbit", "."}, "##.."},        {{"rock", "r+rabbit", ".", "."}, "XR.."},
       {{"r+rabbit+net", ".", ".", "."}, "R..."},
   };
   for (const auto& test : cases) {
@@ -79,7 +76,7 @@ TEST_F(ClimbersTest, ASnailFromTheThirdRowBringsTheOfferAfterThreeMovesAndCounts
   Pass();
   ASSERT_TRUE(Tasks().openedBribeWindow);
 
-  UserDataHolder::AddCoins(1000);
+  UserDataHolder::CoinsCheat();
   game->Settle();
   game->Tap("Buy");
   game->Wait(1);
@@ -115,12 +112,12 @@ TEST_F(ClimbersTest, ASnailLairCountsChipsEvenInMovesModeAndRunsOut) {
   settings.steep = 5;
   settings.movesMode = true;
   SeasonLevel level = WithLairs(ItemDataType::SnailLair, 1, settings);
-  level.tasks.Set(TaskType::Red, 5);
+  level.tasks.Set(TaskType::TileRed, 5);
   Start(level);
   Pass(2);
   EXPECT_EQ(FirstColumn(), ".......S");
   EXPECT_EQ(KindAt({0, 7}), ItemType::TileGreen);
-  EXPECT_EQ(Tasks().GetTaskCount(TaskType::Red), 4);
+  EXPECT_EQ(Tasks().GetTaskCount(TaskType::TileRed), 4);
   Pass(4);
   EXPECT_EQ(FirstColumn(), "...S.S..");
 }

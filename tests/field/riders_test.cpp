@@ -1,3 +1,4 @@
+#include "engine/scene/node.h"
 #include "field/items/riders/bee.h"
 #include "field/items/riders/locust.h"
 #include "field/stages/bee_stage.h"

@@ -47,7 +47,8 @@ BaseItem& BuildTile(const CellEntry& entry) {
 
 BaseItem& BuildLair(const CellEntry& entry) {
   const auto settings = entry.values.Get<LairValue>();
-  Lair& lair = entry.Create<Lair>(entry.type == ItemType::SnailLair ? "items/snail_lair" : "items/rabbit_lair");
+  Lair& lair =
+      entry.Create<Lair>(entry.type == ItemType::SnailLair ? "items/snail_lair" : "items/rabbit_lair");
   lair.InitLair(settings);
   return lair;
 }
@@ -72,7 +73,8 @@ constexpr Row BUILDERS[] = {
     {ItemDataType::Tile, BuildTile},
     {ItemDataType::SnailLair, BuildLair},
     {ItemDataType::RabbitLair, BuildLair},
-    {ItemDataType::Nest, [](const CellEntry& entry) -> BaseItem& { return entry.Create<Nest>("items/nest"); }},
+    {ItemDataType::Nest,
+     [](const CellEntry& entry) -> BaseItem& { return entry.Create<Nest>("items/nest"); }},
     {ItemDataType::Hive, BuildHive},
 };
 

@@ -34,7 +34,8 @@ std::vector<Tile*> Preferred(const std::vector<Tile*>& tiles, const BeeInfo& inf
 
 }  // namespace
 
-BeeStage::BeeStage(FieldController& field) : RiderStage(field, {ItemDataType::Bee, ItemType::Bee, "items/bee"}) {}
+BeeStage::BeeStage(FieldController& field)
+    : RiderStage(field, {ItemDataType::Bee, ItemType::Bee, "items/bee"}) {}
 
 void BeeStage::Init() {
   AddLevelRiders();
@@ -61,7 +62,8 @@ Routine BeeStage::HiveLogic() {
   std::ranges::copy_if(_hives, std::back_inserter(ready), &Hive::UpdateHiveSpawn);
   _field.TilesDestroyedInTurn = 0;
   if (ready.empty()) co_return;
-  if (const int maxBees = Tasks().GetMaxBeesOnField(); maxBees != 0) KeepRandom(ready, maxBees - BeesOnField());
+  if (const int maxBees = Tasks().GetMaxBeesOnField(); maxBees != 0)
+    KeepRandom(ready, maxBees - BeesOnField());
 
   std::vector<RoutineHandle> releases;
   for (Hive* hive : ready) releases.push_back(hive->StartRoutine(hive->SpawnBee()));
@@ -99,9 +101,10 @@ Tile* BeeStage::ChooseLanding(const std::vector<Tile*>& landings) const {
 
   std::vector<Tile*> choices = Preferred(landings, info);
   WeightedRandom<ItemType> kinds;
-  for (const ColorType color : MembersOf<ColorType>()) {
+  for (const auto& [color, name] : MembersOf<ColorType>()) {
     const ItemType kind = Tile::ColorToTileType(color);
-    if (std::ranges::find(choices, kind, &Tile::Type) != choices.end()) kinds.Add(kind, info.weights.Get(color));
+    if (std::ranges::find(choices, kind, &Tile::Type) != choices.end())
+      kinds.Add(kind, info.weights.Get(color));
   }
   const std::optional<ItemType> kind = kinds.TryGetRandom();
   if (!kind) return nullptr;

@@ -9,8 +9,8 @@ namespace bw {
 class CoveredItem;
 class Tile;
 
-// What snails and rabbits have in common: each is a state of a tile, and climbs its column one trade of places
-// a move unless a cover holds it.
+// What snails and rabbits have in common: each is a state of a tile, and climbs its column one trade of
+// places a move unless a cover holds it.
 class ClimberStage : public FieldStage {
  public:
   using FieldStage::FieldStage;

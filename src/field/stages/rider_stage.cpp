@@ -16,8 +16,8 @@ void RiderStage::AddLevelRiders() {
       if (const auto value = Level().GetItemValue<GradeValue>(_species.entry, cell.I, cell.J))
         AddRider(cell, value->grade);
     } catch (const LevelDataError& error) {
-      Log::Warning(
-          Format("level: {0} at {1} is left out: {2}", NameOf(_species.entry), cell.ToString(), error.what()));
+      Log::Warning(Format("level: {0} at {1} is left out: {2}", NameOf(_species.entry), cell.ToString(),
+                          error.what()));
     }
   }
 }

@@ -13,9 +13,10 @@ namespace {
 constexpr float GLOAT_TIME = 0.5f;
 
 constexpr ItemKinds NO_WAY_FOR_SNAIL =
-    BOTTOM_ITEM_KINDS | ItemKinds{ItemType::Cannon,      ItemType::Rock,    ItemType::Cabbage, ItemType::Nest,
-                                  ItemType::TileBreaker, ItemType::Breaked, ItemType::Spider,  ItemType::Mole,
-                                  ItemType::Crow,        ItemType::Sheep,   ItemType::Hive,    ItemType::Bush};
+    BOTTOM_ITEM_KINDS | ItemKinds{ItemType::Cannon, ItemType::Rock,        ItemType::Cabbage,
+                                  ItemType::Nest,   ItemType::TileBreaker, ItemType::Breaked,
+                                  ItemType::Spider, ItemType::Mole,        ItemType::Crow,
+                                  ItemType::Sheep,  ItemType::Hive,        ItemType::Bush};
 
 }  // namespace
 

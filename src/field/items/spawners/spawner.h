@@ -9,8 +9,8 @@ namespace bw {
 class Animator;
 class Text;
 
-// A lair, nest or hive: counts down moves or chips on a badge, lets a creature out, and starts again. It stays
-// in its cell whatever hits it.
+// A lair, nest or hive: counts down moves or chips on a badge, lets a creature out, and starts again. It
+// stays in its cell whatever hits it.
 class Spawner : public BaseItem {
  public:
   void RefreshGraphics() override;
