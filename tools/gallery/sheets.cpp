@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "app/text/lang_manager.h"
 #include "base/json.h"
 #include "base/text.h"
 #include "engine/resources/resources.h"
@@ -13,6 +14,7 @@
 #include "harness/window_samples.h"
 #include "platform/display.h"
 #include "platform/files.h"
+#include "progress/user_data_holder.h"
 
 namespace bw {
 namespace {
@@ -20,6 +22,15 @@ namespace {
 void RequireNoErrors(const Simulation& simulation) {
   const std::vector<std::string> errors = simulation.Errors();
   if (!errors.empty()) throw std::runtime_error(errors.front());
+}
+
+// The locale alone would not do: a first start never picks Korean, Turkish or Arabic.
+void LaunchInLanguage(Simulation& simulation, std::string_view locale) {
+  const auto language = LanguageOfIsoCode(locale.substr(0, locale.find('_')));
+  if (!language) throw std::runtime_error(Format("There is no language \"{0}\"", locale));
+  simulation.LaunchToMenu();
+  UserDataHolder::Options().Language = *language;
+  LangManager::ChangeLanguage(*language);
 }
 
 // Keeps a screenshot as a file, and answers it as a picture for a sheet.
@@ -87,7 +98,7 @@ void WriteScreenSheets(const SimulationOptions& options, const std::filesystem::
     ContactSheet sheet(Format("screens_{0}x{1}", width, height));
     for (const View& view : VIEWS) {
       Simulation simulation(sized);
-      simulation.LaunchToMenu();
+      LaunchInLanguage(simulation, options.locale);
       SkipLevels(view.levelsPassed);
       OpenScreen(simulation, view.screen);
       const std::string file = Format("{0}_{1}x{2}.png", view.name, width, height);
@@ -111,7 +122,7 @@ void WriteWindowSheets(const SimulationOptions& options, const std::filesystem::
       const std::string name = Format(sample == 0 ? "{0}" : "{0}_{1}", NameOf(type), sample);
       try {
         Simulation simulation(options);
-        simulation.LaunchToMenu();
+        LaunchInLanguage(simulation, options.locale);
         samples.Open(type, sample);
         simulation.Wait(SECONDS_TO_OPEN);
         sheet.Add(name, Photograph(simulation, folder / "windows" / (name + ".png")));
