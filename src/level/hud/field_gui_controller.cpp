@@ -9,6 +9,7 @@
 #include "engine/widgets/text.h"
 #include "level/task_controller.h"
 #include "level/windows/field_windows_helper.h"
+#include "ui/panels/lives_panel_controller.h"
 #include "ui/settings/settings_panel_controller.h"
 #include "ui/windows/windows_controller.h"
 
@@ -22,6 +23,8 @@ void FieldGUIController::Bind(Binder& bind) {
   bind.Child(_stepsText, "MovesLeft");
   bind.Child(_movesAnimator, "Moves");
   bind.Child(_settingsPanel, "SettingsPanel");
+  bind.Child(_livesPanel, "Lives");
+  bind.Child(_winBanner, "WinBanner");
   bind.Child(_exitButton, "Exit");
   bind.Read(_backdrops, "backdrops");
   bind.Read(_redColor, "warningColor");
@@ -31,6 +34,8 @@ void FieldGUIController::Bind(Binder& bind) {
 void FieldGUIController::OnEnable() {
   Listen(_exitButton->OnClick, &FieldGUIController::TryExit);
   Listen(_taskController->OnMovesChanged, &FieldGUIController::OnMovesChanged);
+  Listen(_taskController->OnLevelWin, [this] { _winBanner->SetActive(true); });
+  Listen(_taskController->OnLevelLoose, [this] { _livesPanel->OnLevelLoose(); });
 }
 
 void FieldGUIController::Init() {
@@ -57,7 +62,7 @@ void FieldGUIController::OnMovesChanged(int moves) {
 void FieldGUIController::PlayFiveMovesLeftAnimation() {
   _movesAnimator->SetTrigger("fiveMovesLeft");
   _stepsText->color = _redColor;
-  After(1, [this] { _stepsText->color = _whiteColor; });
+  After(1, [this] { _stepsText->color = Color(); });
 }
 
 void FieldGUIController::TryExit() {

@@ -11,6 +11,7 @@ class Animator;
 class Button;
 class FieldWindowsHelper;
 class Image;
+class LivesPanelController;
 class SettingsPanelController;
 class TaskController;
 class Text;
@@ -44,8 +45,9 @@ class FieldGUIController : public Component {
   Ref<Text> _stepsText;
   Ref<Animator> _movesAnimator;
   Ref<SettingsPanelController> _settingsPanel;
+  Ref<LivesPanelController> _livesPanel;
+  Ref<Node> _winBanner;
   Ref<Button> _exitButton;
-  Color _whiteColor;
   Color _redColor;
   int _shownMoves = 0;
 };
