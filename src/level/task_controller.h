@@ -80,6 +80,8 @@ class TaskController : public Component {
   bool GetIsWinState() const { return _isWin; }
   // Lost by any road, leaving the level included.
   bool GetIsLooseState() const { return _isLoose; }
+  // Won, and the final bonus has yet to be paid out.
+  bool IsWinPending() const { return _isWin && !_isWinRecorded; }
   bool IsInfintyMovesMode() const { return _infinityMode; }
   bool CheckTileInTasks(Tile& tile) const;
   // The target, and what is left, of the goal at that position; 0 past the last goal.
@@ -178,6 +180,7 @@ class TaskController : public Component {
   bool _isWin = false;
   bool _isLoose = false;
   bool _isFinalStarted = false;
+  bool _isWinRecorded = false;
   bool _isOfferOpen = false;
   bool _isBribeRefused = false;
 };

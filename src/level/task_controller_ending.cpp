@@ -98,6 +98,7 @@ LevelEndData TaskController::MakeEndData() const {
 }
 
 void TaskController::EndLevel() {
+  _isWinRecorded = true;
   const EndBattleResult result = UserDataHolder::EndBattle(MakeEndData());
   _windowsHelper->ShowVictoryWindows(result);
   SoundManager::PlaySound(SoundType::LevelWin);

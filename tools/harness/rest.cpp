@@ -5,6 +5,7 @@
 #include "engine/scene/scene.h"
 #include "engine/services.h"
 #include "harness/level_control.h"
+#include "level/task_controller.h"
 #include "platform/network.h"
 #include "ui/settings/settings_panel_controller.h"
 #include "ui/stars/stars_info_window.h"
@@ -29,6 +30,8 @@ std::string_view WhatMoves() {
   if (WindowsController::HasInstance() && WindowsController::GetInstance().IsAnimating())
     return "a window moves";
   if (!IsFieldAtRest()) return "the field moves";
+  if (const auto* tasks = TaskController::Instance(); tasks && tasks->IsWinPending())
+    return "bonus stars fly";
   if (GetNetwork().Busy()) return "a request is in flight";
   if (const auto* stars = GetScene().Stage().FindComponent<StarsInfoWindow>()) {
     if (stars->IsLive() && stars->IsAnimating()) return "stars are counted";

@@ -7,6 +7,9 @@
 #include "engine/widgets/button.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
+#include "field/field_controller.h"
+#include "field/items/tile.h"
+#include "level/hud/task_panel_controller.h"
 #include "level/task_controller.h"
 #include "level/windows/field_windows_helper.h"
 #include "ui/panels/lives_panel_controller.h"
@@ -25,6 +28,8 @@ void FieldGUIController::Bind(Binder& bind) {
   bind.Child(_settingsPanel, "SettingsPanel");
   bind.Child(_livesPanel, "Lives");
   bind.Child(_winBanner, "WinBanner");
+  bind.Child(_taskPanel, "Goals");
+  bind.Child(_skinButton, "Skin");
   bind.Child(_exitButton, "Exit");
   bind.Read(_backdrops, "backdrops");
   bind.Read(_redColor, "warningColor");
@@ -33,6 +38,8 @@ void FieldGUIController::Bind(Binder& bind) {
 
 void FieldGUIController::OnEnable() {
   Listen(_exitButton->OnClick, &FieldGUIController::TryExit);
+  // A frame later, when the button's own handler has switched the option.
+  Listen(_skinButton->OnClick, [this] { After(0, [this] { RefreshSkin(); }); });
   Listen(_taskController->OnMovesChanged, &FieldGUIController::OnMovesChanged);
   Listen(_taskController->OnLevelWin, [this] { _winBanner->SetActive(true); });
   Listen(_taskController->OnLevelLoose, [this] { _livesPanel->OnLevelLoose(); });
@@ -63,6 +70,11 @@ void FieldGUIController::PlayFiveMovesLeftAnimation() {
   _movesAnimator->SetTrigger("fiveMovesLeft");
   _stepsText->color = _redColor;
   After(1, [this] { _stepsText->color = Color(); });
+}
+
+void FieldGUIController::RefreshSkin() {
+  for (Tile* tile : FieldController::Instance()->GetBoard().All<Tile>(ROW_BY_ROW)) tile->RefreshGraphics();
+  _taskPanel->Init(_taskController->GetTaskValues());
 }
 
 void FieldGUIController::TryExit() {

@@ -14,6 +14,7 @@ class Image;
 class LivesPanelController;
 class SettingsPanelController;
 class TaskController;
+class TaskPanelController;
 class Text;
 
 // The level screen's head-up display: the level's number and backdrop, the warning of the last moves, and
@@ -33,6 +34,7 @@ class FieldGUIController : public Component {
   void OnEnable() override;
 
   void OnMovesChanged(int moves);
+  void RefreshSkin();
   void TryExit();
 
   static inline Ref<FieldGUIController> _instance;
@@ -47,6 +49,8 @@ class FieldGUIController : public Component {
   Ref<SettingsPanelController> _settingsPanel;
   Ref<LivesPanelController> _livesPanel;
   Ref<Node> _winBanner;
+  Ref<TaskPanelController> _taskPanel;
+  Ref<Button> _skinButton;
   Ref<Button> _exitButton;
   Color _redColor;
   int _shownMoves = 0;
