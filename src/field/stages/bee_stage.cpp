@@ -39,7 +39,7 @@ BeeStage::BeeStage(FieldController& field)
 
 void BeeStage::Init() {
   AddLevelRiders();
-  _hives = _board.All<Hive>(ROW_BY_ROW);
+  std::ranges::copy(_board.All<Hive>(ROW_BY_ROW), std::back_inserter(_hives));
 }
 
 Bee* BeeStage::AddBee(ItemCoords coords, int level) {
@@ -58,7 +58,7 @@ Routine BeeStage::BeeLogic() {
 }
 
 Routine BeeStage::HiveLogic() {
-  std::vector<Hive*> ready;
+  std::vector<Ref<Hive>> ready;
   std::ranges::copy_if(_hives, std::back_inserter(ready), &Hive::UpdateHiveSpawn);
   _field.TilesDestroyedInTurn = 0;
   if (ready.empty()) co_return;
@@ -66,7 +66,7 @@ Routine BeeStage::HiveLogic() {
     KeepRandom(ready, maxBees - BeesOnField());
 
   std::vector<RoutineHandle> releases;
-  for (Hive* hive : ready) releases.push_back(hive->StartRoutine(hive->SpawnBee()));
+  for (const Ref<Hive>& hive : ready) releases.push_back(hive->StartRoutine(hive->SpawnBee()));
   for (const RoutineHandle& release : releases) co_await release;
 
   std::vector<Bee*> newBees = _board.Riders<Bee>();

@@ -29,7 +29,7 @@ class BeeStage final : public RiderStage {
   // Null when none of them is to a bee's taste.
   Tile* ChooseLanding(const std::vector<Tile*>& landings) const;
 
-  std::vector<Hive*> _hives;
+  std::vector<Ref<Hive>> _hives;
 };
 
 }  // namespace bw

@@ -15,7 +15,7 @@ LocustStage::LocustStage(FieldController& field)
 
 void LocustStage::Init() {
   AddLevelRiders();
-  _nests = _board.All<Nest>(COLUMN_BY_COLUMN);
+  std::ranges::copy(_board.All<Nest>(COLUMN_BY_COLUMN), std::back_inserter(_nests));
 }
 
 Routine LocustStage::LocustLogic() {
@@ -29,7 +29,7 @@ Routine LocustStage::LocustLogic() {
 
 // A nest sleeps unless a chip that is not in a cocoon lies beside it.
 Routine LocustStage::NestLogic() {
-  for (Nest* nest : _nests) {
+  for (const Ref<Nest>& nest : _nests) {
     const std::vector<Tile*> neighbours = FieldTools::GetTypedLittleCross<Tile>(_board, nest->Coords);
     if (!std::ranges::all_of(neighbours, &Tile::IsOnCocoon) && nest->NestStep()) AddRider(nest->Coords, 1);
   }

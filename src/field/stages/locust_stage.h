@@ -17,7 +17,7 @@ class LocustStage final : public RiderStage {
   Routine NestLogic();
 
  private:
-  std::vector<Nest*> _nests;
+  std::vector<Ref<Nest>> _nests;
 };
 
 }  // namespace bw

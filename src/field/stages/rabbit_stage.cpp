@@ -19,7 +19,7 @@ constexpr float JUMP_DELAY = 0.2f;
 }  // namespace
 
 void RabbitStage::Init() {
-  _lairs = _board.All<RabbitLair>(ROW_BY_ROW, ItemLayerType::Back);
+  std::ranges::copy(_board.All<RabbitLair>(ROW_BY_ROW, ItemLayerType::Back), std::back_inserter(_lairs));
 }
 
 bool RabbitStage::IsClimber(const Tile& tile) const {
@@ -63,12 +63,12 @@ int RabbitStage::RoomForRabbits() const {
 Routine RabbitStage::RabbitLairLogic() {
   const int room = _lairs.empty() ? 0 : RoomForRabbits();
   if (room <= 0) co_return;
-  std::vector<RabbitLair*> ready;
+  std::vector<Ref<RabbitLair>> ready;
   std::ranges::copy_if(_lairs, std::back_inserter(ready), &RabbitLair::CheckCanSpawn);
   KeepRandom(ready, room);
 
   std::vector<RoutineHandle> releases;
-  for (RabbitLair* lair : ready) releases.push_back(lair->StartRoutine(lair->SpawnRabbit()));
+  for (const Ref<RabbitLair>& lair : ready) releases.push_back(lair->StartRoutine(lair->SpawnRabbit()));
   for (const RoutineHandle& release : releases) co_await release;
 }
 

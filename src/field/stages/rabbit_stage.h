@@ -25,7 +25,7 @@ class RabbitStage final : public ClimberStage {
   void ShowEscape(const Tile& rabbit) const;
   int RoomForRabbits() const;
 
-  std::vector<RabbitLair*> _lairs;
+  std::vector<Ref<RabbitLair>> _lairs;
 };
 
 }  // namespace bw

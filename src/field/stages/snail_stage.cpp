@@ -1,5 +1,7 @@
 #include "field/stages/snail_stage.h"
 
+#include <algorithm>
+
 #include "field/effects/field_particles_controller.h"
 #include "field/field_controller.h"
 #include "field/item_kinds.h"
@@ -21,7 +23,7 @@ constexpr ItemKinds NO_WAY_FOR_SNAIL =
 }  // namespace
 
 void SnailStage::Init() {
-  _lairs = _board.All<SnailLair>(ROW_BY_ROW, ItemLayerType::Back);
+  std::ranges::copy(_board.All<SnailLair>(ROW_BY_ROW, ItemLayerType::Back), std::back_inserter(_lairs));
 }
 
 bool SnailStage::IsClimber(const Tile& tile) const {
@@ -64,7 +66,7 @@ Routine SnailStage::MoveSnails() {
 Routine SnailStage::SnailLairLogic() {
   if (_lairs.empty()) co_return;
   const int snailsOnField = CountClimbers();
-  for (SnailLair* lair : _lairs) {
+  for (const Ref<SnailLair>& lair : _lairs) {
     if (lair->CheckSpawn(snailsOnField)) lair->SpawnSnail();
   }
 }

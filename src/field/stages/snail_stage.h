@@ -25,7 +25,7 @@ class SnailStage final : public ClimberStage {
   // Shows the player which snails the offer is about.
   Routine Gloat(std::vector<Tile*> snails) const;
 
-  std::vector<SnailLair*> _lairs;
+  std::vector<Ref<SnailLair>> _lairs;
 };
 
 }  // namespace bw

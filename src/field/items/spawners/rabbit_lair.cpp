@@ -45,7 +45,7 @@ Routine RabbitLair::SpawnRabbit() {
 
   tile->SetActive(false);
   _rabbit->SetPicture(PictureOf(*tile));
-  MyFieldController->ParticlesController->Emit("Grains", Coords, 10);
+  MyFieldController->ParticlesController->Emit("Clods", Coords, 10);
   _animator->Play("Spawn");
   while (_animator->IsBusy()) co_await NextFrame();
   tile->SetActive(true);
