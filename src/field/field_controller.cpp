@@ -98,6 +98,13 @@ void FieldController::OnUpdate() {
   _hint.Update(GetInputLockedState());
 }
 
+// The player can change the chips' look in the middle of a level.
+void FieldController::OnPrepareDraw() {
+  const bool withEyes = UserDataHolder::Options().TileType == TileTypeOption::WithEyes;
+  if (std::exchange(_tilesHaveEyes, withEyes) == withEyes) return;
+  for (Tile* tile : _board.All<Tile>(ROW_BY_ROW)) tile->RefreshGraphics();
+}
+
 int FieldController::GetTileCount(ItemType itype) const {
   return static_cast<int>(std::ranges::count_if(COLUMN_BY_COLUMN, [&](ItemCoords cell) {
     return _board.Holds(cell, itype) || _board.Holds(cell, itype, ItemLayerType::Back);

@@ -151,6 +151,7 @@ class FieldController : public Component {
   void OnDisable() override;
   void OnStart() override;
   void OnUpdate() override;
+  void OnPrepareDraw() override;
 
   static void InformAppLevelInfo();
   static std::shared_ptr<const SeasonLevel> LoadLevel();
@@ -192,6 +193,7 @@ class FieldController : public Component {
   TilesDestroyer _tilesDestroyer{*this};
   StageSequence _stages{*this};
   FieldHint _hint;
+  bool _tilesHaveEyes = false;
 
   Ref<SelectableItem> _selectedItem;
   SelectionCallback _selectionModeCallback;

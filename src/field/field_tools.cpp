@@ -1,6 +1,7 @@
 #include "field/field_tools.h"
 
 #include "field/item_kinds.h"
+#include "field/items/tile.h"
 
 namespace bw::FieldTools {
 
@@ -10,6 +11,23 @@ std::vector<ItemCoords> GetValidLittleCross(ItemCoords center) {
     if ((center + step).IsValid()) cells.push_back(center + step);
   }
   return cells;
+}
+
+std::vector<SelectableItem*> GetLittleCrossTile(const Board& board, ItemCoords center) {
+  std::vector<SelectableItem*> items;
+  for (const ItemCoords step : {Direction::RIGHT, Direction::LEFT, Direction::DOWN, Direction::UP}) {
+    if (SelectableItem* item = board.Get<SelectableItem>(center + step)) items.push_back(item);
+  }
+  return items;
+}
+
+std::vector<SelectableItem*> GetNearTileClear(const Board& board, ItemCoords center) {
+  std::vector<SelectableItem*> items = GetLittleCrossTile(board, center);
+  std::erase_if(items, [](SelectableItem* item) {
+    const Tile* tile = item->AsTile();
+    return !item->CanFall() || (tile ? tile->IsSuperTile() : !ACORN_KINDS.Has(item->Type));
+  });
+  return items;
 }
 
 CellGrid<int> GetSpreadPath(const Board& board, const std::vector<ItemCoords>& targets) {

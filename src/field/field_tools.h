@@ -24,6 +24,11 @@ std::vector<T*> GetTypedLittleCross(const Board& board, ItemCoords center) {
   return items;
 }
 
+// The selectable items to the right, left, below and above.
+std::vector<SelectableItem*> GetLittleCrossTile(const Board& board, ItemCoords center);
+// Those of them that are uncovered: acorns, and chips that are no supertiles.
+std::vector<SelectableItem*> GetNearTileClear(const Board& board, ItemCoords center);
+
 // For each cell, the steps to the nearest target around rocks, holes and empty cells.
 CellGrid<int> GetSpreadPath(const Board& board, const std::vector<ItemCoords>& targets);
 

@@ -100,6 +100,14 @@ TEST_F(GenerationTest, ADropWaitsForAColumnThatTakesIt) {
   EXPECT_EQ(TileAt({4, 0}).GetExplosiveSteps(), 7);
 }
 
+TEST_F(GenerationTest, ALevelOfHolesAroundOneCornerIsPlayable) {
+  Start(FieldGenerator::GenerateFieldForTest(SketchLevel(FILLER)));
+  EXPECT_EQ(Chips().substr(5 * 9), "#####rgr #####brY #####...");
+  Swap({6, 6}, {6, 5});
+  EXPECT_EQ(Tasks().GetPoints(), 300);
+  EXPECT_EQ(Tasks().GetCurrentMoves(), 7);
+}
+
 TEST_F(GenerationTest, DistancesGoRoundRocksAndHoles) {
   Start(". rock . # . \n . . . # . \n . . . # .");
   const CellGrid<int> path = FieldTools::GetSpreadPath(Field().GetBoard(), {{0, 0}});

@@ -53,6 +53,24 @@ void FieldGenerator::GenerateField(const SeasonLevel& level) {
   _refill->RefreshDropItemsCounters();
 }
 
+SeasonLevel FieldGenerator::GenerateFieldForTest(SeasonLevel level) {
+  using enum ColorType;
+  constexpr ColorType CHIPS[3][3] = {{Red, Green, Red}, {Blue, Red, Yellow}, {Purple, Orange, White}};
+  constexpr ItemCoords CORNER{5, 5};
+  level.terms.moves = 8;
+  level.cols = level.rows = FIELD_SIZE;
+  level.items.assign(FIELD_SIZE, LevelItemsCol(FIELD_SIZE));
+  for (const ItemCoords cell : ROW_BY_ROW) {
+    if (const ItemCoords chip = cell - CORNER; chip.IsValid()) {
+      level.SetItemValue(TileValue{CHIPS[chip.J][chip.I]}, ItemDataType::Tile, cell.I, cell.J);
+    } else {
+      level.SetItemValue(ValueData{}, ItemDataType::Hole, cell.I, cell.J);
+    }
+  }
+  level.SetItemValue(SuperTileValue{SuperTileType::Horizontal}, ItemDataType::Supertile, 7, 6);
+  return level;
+}
+
 void FieldGenerator::CenterField() {
   const auto missing = [](int count) {
     return static_cast<float>(FIELD_SIZE - std::clamp(count, 1, FIELD_SIZE));

@@ -24,6 +24,8 @@ bool CoveredItem::IsCanSelect() const {
 
 void CoveredItem::SetCover(unsigned cover, bool on) {
   _covers = on ? _covers | cover : _covers & ~cover;
+  // Falling items pass behind held ones. A root's first quarter carries the grass under the other three.
+  GetNode().SetOrder(!UnderBlockade() ? 0 : _rootType == 1 ? 1 : 2);
   if (!MainGraphicsTransform) return;
   const bool showBody = !HasCover(Cover::Block | Cover::Root | Cover::Cocoon);
   if (showBody == MainGraphicsTransform->IsActiveSelf()) return;
@@ -71,8 +73,6 @@ void CoveredItem::SetRootType(int type) {
     return;
   }
   _root.Show(GetNode()).Find("Grass")->SetActive(type == 1);
-  // The first quarter carries the grass under all four.
-  GetNode().SetOrder(type == 1 ? -1 : 0);
   ShowRootLevel();
 }
 

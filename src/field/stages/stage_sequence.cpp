@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/log.h"
 #include "field/field_controller.h"
 #include "field/stages/bee_stage.h"
 #include "field/stages/locust_stage.h"
@@ -97,7 +98,12 @@ ReasonsOfAMess StageSequence::After(ReasonsOfAMess reason) {
 
 Routine StageSequence::Play(ReasonsOfAMess stage) {
   for (const Turn& turn : FindRow(stage)->turns) {
-    co_await turn.play(*this);
+    try {
+      co_await turn.play(*this);
+    } catch (const std::exception& exception) {
+      // One creature's fault must not cost the player the level.
+      Log::Exception(exception);
+    }
     if (_field.blockGameTillLoose || _field.TaskController->GetIsLooseState()) co_return;
   }
   _field.reasonOffiledMovement = stage;
