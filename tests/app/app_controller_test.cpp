@@ -34,6 +34,7 @@ TEST_F(AppControllerTest, ALaterStartGoesFromTheLogoToTheMenuByItself) {
   };
   ASSERT_TRUE(game->WaitUntil(reachedTheMenu, 10));
   EXPECT_THAT(calls, ElementsAre("logo", "preloader", "menu"));
+  game->Settle();
   EXPECT_FALSE(App().LoadingScreen->IsActive());
   EXPECT_THAT(game->Music(), EndsWith("title.ogg"));
 
