@@ -24,6 +24,15 @@ void Throw(ParticleSystem& system, ItemCoords coords, Vec2 velocity = {}) {
   system.Emit(ParticleAt(system, coords, velocity));
 }
 
+// A coloured streak around a white-hot core.
+void EmitComet(ParticleSystem& system, ParticleSystem::Particle comet) {
+  system.Emit(comet);
+  comet.position += comet.velocity.Normalized() * (comet.size * 0.14f);
+  comet.size *= 0.62f;
+  comet.color = {};
+  system.Emit(comet);
+}
+
 }  // namespace
 
 Vec2 FieldParticlesController::PositionOf(ItemCoords coords) {
@@ -77,14 +86,14 @@ void FieldParticlesController::EmmitLigtning(ItemCoords coords, LightType type,
     ParticleSystem::Particle flash =
         ParticleAt(*_lineEffect, coords, SIDES[side] * _lineEffect->StartSpeed());
     flash.lifetime = static_cast<float>(countToSides[side]) * SECONDS_A_CELL;
-    _lineEffect->Emit(flash);
+    EmitComet(*_lineEffect, flash);
   }
   Throw(*_lineExpolde, coords);
 }
 
 void FieldParticlesController::EmitTrail(ItemCoords from, ItemCoords to) {
   const Vec2 way = PositionOf(to) - PositionOf(from);
-  Throw(*_trail, from, way / _trail->Defaults().lifetime);
+  EmitComet(*_trail, ParticleAt(*_trail, from, way / _trail->Defaults().lifetime));
 }
 
 void FieldParticlesController::EmmitRootsExplode(ItemCoords coords) {
