@@ -1,9 +1,16 @@
 #include "field/field_tools.h"
 
+#include <cmath>
+#include <numbers>
+
 #include "field/item_kinds.h"
 #include "field/items/tile.h"
 
 namespace bw::FieldTools {
+
+float HeadingOf(ItemCoords step) {
+  return static_cast<float>(std::atan2(-step.J, step.I) * 180 / std::numbers::pi);
+}
 
 std::vector<ItemCoords> GetValidLittleCross(ItemCoords center) {
   std::vector<ItemCoords> cells;

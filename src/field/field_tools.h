@@ -12,6 +12,12 @@ namespace bw::FieldTools {
 inline constexpr int UNREACHED = -1;
 inline constexpr int BLOCKED = -10;
 
+// The steps to a cell's eight neighbours, clockwise.
+inline constexpr std::array<ItemCoords, 8> AROUND{{{0, 1}, {-1, 1}, {-1, 0}, {-1, -1}, {0, -1}, {1, -1}, {1, 0}, {1, 1}}};
+
+// The rotation that turns a picture which faces right along this step.
+float HeadingOf(ItemCoords step);
+
 // Left, right, up, down; those that are on the field.
 std::vector<ItemCoords> GetValidLittleCross(ItemCoords center);
 

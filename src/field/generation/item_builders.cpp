@@ -2,6 +2,13 @@
 
 #include <algorithm>
 
+#include "field/items/movers/breaked.h"
+#include "field/items/movers/cabbage.h"
+#include "field/items/movers/cannon.h"
+#include "field/items/movers/creek.h"
+#include "field/items/movers/crow.h"
+#include "field/items/movers/sheep.h"
+#include "field/items/movers/twister.h"
 #include "field/items/hole.h"
 #include "field/items/rock.h"
 #include "field/items/spawners/hive.h"
@@ -60,12 +67,54 @@ BaseItem& BuildHive(const CellEntry& entry) {
   return hive;
 }
 
+BaseItem& BuildCabbage(const CellEntry& entry) {
+  const int grade = std::max(entry.Grade(), 0);
+  auto& cabbage = entry.Create<Cabbage>("items/cabbage");
+  cabbage.SetOrder(grade - 1);
+  return cabbage;
+}
+
+BaseItem& BuildCannon(const CellEntry& entry) {
+  const int lives = entry.Grade();
+  auto& cannon = entry.Create<Cannon>("items/cannon");
+  cannon.SetLives(lives);
+  return cannon;
+}
+
+BaseItem& BuildCreek(const CellEntry& entry) {
+  const auto data = entry.values.Get<CreekValue>();
+  auto& creek = entry.Create<Creek>("items/creek");
+  creek.InitCreek(data);
+  return creek;
+}
+
+BaseItem& BuildSheep(const CellEntry& entry) {
+  const auto rules = entry.values.Get<SheepValue>();
+  auto& sheep = entry.Create<Sheep>("items/sheep");
+  sheep.SetSheepRules(rules.quantity, rules.clockwise);
+  return sheep;
+}
+
+BaseItem& BuildTwister(const CellEntry& entry) {
+  const auto data = entry.values.Get<TwisterValue>();
+  auto& twister = entry.Create<Twister>("items/twister");
+  twister.SetData(data);
+  return twister;
+}
+
 struct Row {
   ItemDataType type;
   ItemBuilder build;
 };
 
 constexpr Row BUILDERS[] = {
+    {ItemDataType::Cabbage, BuildCabbage},
+    {ItemDataType::Canon, BuildCannon},
+    {ItemDataType::Creek, BuildCreek},
+    {ItemDataType::Crow, [](const CellEntry& entry) -> BaseItem& { return entry.Create<Crow>("items/crow"); }},
+    {ItemDataType::Sheep, BuildSheep},
+    {ItemDataType::TileBreaker, [](const CellEntry& entry) -> BaseItem& { return entry.Create<Breaked>(Breaked::TEMPLATE); }},
+    {ItemDataType::Twister, BuildTwister},
     {ItemDataType::Hole,
      [](const CellEntry& entry) -> BaseItem& { return entry.Create<Hole>("items/hole"); }},
     {ItemDataType::Rock,

@@ -5,8 +5,14 @@
 #include "base/log.h"
 #include "field/field_controller.h"
 #include "field/stages/bee_stage.h"
+#include "field/stages/butterfly_stage.h"
+#include "field/stages/cannon_stage.h"
+#include "field/stages/chip_eater_stage.h"
+#include "field/stages/creek_stage.h"
+#include "field/stages/crow_stage.h"
 #include "field/stages/locust_stage.h"
 #include "field/stages/rabbit_stage.h"
+#include "field/stages/sheep_stage.h"
 #include "field/stages/snail_stage.h"
 #include "level/task_controller.h"
 
@@ -57,19 +63,19 @@ const Row SEQUENCE[] = {
     // Hives let out new bees.
     {ReasonsOfAMess::Hive, {TURN<&BeeStage::HiveLogic>}},
     // Creeks carry their items on.
-    {ReasonsOfAMess::Creek, {}},
+    {ReasonsOfAMess::Creek, {TURN<&CreekStage::CreekLogic>}},
     // Butterflies leave the cabbages that were hit.
-    {ReasonsOfAMess::CabbageButterfly, {}},
+    {ReasonsOfAMess::CabbageButterfly, {TURN<&ButterflyStage::CabbageButterflyLogic>}},
     // Breakers trample a chip each.
-    {ReasonsOfAMess::TileBreakerFinished, {}},
+    {ReasonsOfAMess::TileBreakerFinished, {TURN<&ChipEaterStage::TileBreakerLogic>}},
     // Twisters swallow a chip each.
-    {ReasonsOfAMess::TwisterFinished, {}},
+    {ReasonsOfAMess::TwisterFinished, {TURN<&ChipEaterStage::TwisterLogic>}},
     // Spiders spin, cannons fire, sand spreads, moles dig down.
-    {ReasonsOfAMess::SecondStageMecs, {}},
+    {ReasonsOfAMess::SecondStageMecs, {TURN<&CannonStage::CannonLogic>}},
     // Moles come up; sheep turn their neighbours.
-    {ReasonsOfAMess::Sheep, {}},
+    {ReasonsOfAMess::Sheep, {TURN<&SheepStage::SheepLogic>}},
     // Crows recover.
-    {ReasonsOfAMess::Crow, {}},
+    {ReasonsOfAMess::Crow, {TURN<&CrowStage::CrowLogic>}},
 };
 
 const Row* FindRow(ReasonsOfAMess reason) {

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "field/items/base_item.h"
+#include "level_data/item_values.h"
+
+namespace bw {
+
+// One cell of a stream, on the back layer: its water, the leaf that floats on it, and perhaps a portal.
+class Creek final : public BaseItem {
+ public:
+  void InitCreek(const CreekValue& data);
+
+  int Step() const { return _data.step; }
+  int Group() const { return _data.group; }
+  CreekPortalType PortalType() const { return _data.portalType; }
+  int PortalGroup() const { return _data.portalGroup; }
+  // The neighbouring cell that the water flows towards.
+  ItemCoords Downstream() const;
+  // The middle of the side on which the portal lies; without a portal, the middle of the cell.
+  Vec2 GetPortalPosition() const;
+
+  // The cell's leaf travels under this item, until it is given null.
+  void SetCargo(BaseItem* item) { _cargo = item; }
+
+ private:
+  void OnPrepareDraw() override;
+  ItemCoords GetPortlalCoordsOffset() const;
+  void AddPortal();
+
+  CreekValue _data;
+  Ref<Node> _leaf;
+  Ref<BaseItem> _cargo;
+};
+
+}  // namespace bw

@@ -1,0 +1,54 @@
+#include "field/stages/cannon_stage.h"
+
+#include "field/board.h"
+#include "field/generation/field_generator.h"
+#include "field/items/movers/cannon.h"
+#include "field/items/movers/worm_fly.h"
+#include "field/items/tile.h"
+#include "field/weighted_random.h"
+#include "level/task_controller.h"
+
+namespace bw {
+namespace {
+
+bool CanTakeWorm(const Tile& tile) {
+  return tile.IsSimpleExplosive() && !tile.IsWithRedBug() && !tile.IsTileSnail();
+}
+
+}  // namespace
+
+void CannonStage::Init() {
+  _hasCannons = !_board.All<Cannon>(COLUMN_BY_COLUMN).empty();
+}
+
+Routine CannonStage::CannonLogic() {
+  if (_hasCannons) {
+    const std::vector<Ref<WormFly>> worms = Fire();
+    for (const Ref<WormFly>& worm : worms) {
+      while (worm && worm->IsFlying()) co_await NextFrame();
+    }
+  }
+  RecalcWormsTask();
+}
+
+std::vector<Ref<WormFly>> CannonStage::Fire() const {
+  std::vector<Tile*> candidates = _board.Where<Tile>(COLUMN_BY_COLUMN, CanTakeWorm);
+  std::vector<Ref<WormFly>> worms;
+  for (Cannon* cannon : _board.All<Cannon>(COLUMN_BY_COLUMN)) {
+    if (candidates.empty()) break;
+    Tile& target = *TakeRandom(candidates);
+    auto& worm = Generator().Create<WormFly>("items/worm_fly", cannon->Coords, ItemType::WormFly);
+    worm.SetTarget(target);
+    cannon->PlayShot(target.Coords);
+    worms.emplace_back(&worm);
+  }
+  return worms;
+}
+
+void CannonStage::RecalcWormsTask() const {
+  if (!Tasks().GetTaskValues().Contains(TaskType::UpperItem1)) return;
+  const auto wormy = _board.Where<Tile>(COLUMN_BY_COLUMN, [](const Tile& tile) { return tile.IsWithWorm(); });
+  Tasks().SetTaskCount(TaskType::UpperItem1, static_cast<int>(wormy.size()));
+}
+
+}  // namespace bw

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "field/stages/field_stage.h"
+
+namespace bw {
+
+class WormFly;
+
+// Every cannon fires a worm at a chip of its own. The worm goal is then set to the worms on the field, whether
+// or not the level has cannons.
+class CannonStage final : public FieldStage {
+ public:
+  using FieldStage::FieldStage;
+
+  void Init() override;
+  Routine CannonLogic();
+
+ private:
+  std::vector<Ref<WormFly>> Fire() const;
+  void RecalcWormsTask() const;
+
+  bool _hasCannons = false;
+};
+
+}  // namespace bw

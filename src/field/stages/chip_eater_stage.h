@@ -1,0 +1,26 @@
+#pragma once
+
+#include "field/stages/field_stage.h"
+
+namespace bw {
+
+class TileBreaker;
+class Twister;
+
+// Each breaker, and then each twister, jumps onto a chip of its own.
+class ChipEaterStage final : public FieldStage {
+ public:
+  using FieldStage::FieldStage;
+
+  void Init() override;
+  Routine TileBreakerLogic();
+  Routine TwisterLogic();
+
+ private:
+  void Jump(MovingItem& eater, ItemCoords cell) const;
+
+  std::vector<Ref<TileBreaker>> _destroyers;
+  std::vector<Ref<Twister>> _twisters;
+};
+
+}  // namespace bw
