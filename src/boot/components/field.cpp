@@ -11,6 +11,16 @@
 #include "field/generation/field_generator.h"
 #include "field/items/animation_events_helper.h"
 #include "field/items/hole.h"
+#include "field/items/movers/breaked.h"
+#include "field/items/movers/cabbage.h"
+#include "field/items/movers/cabbage_butterfly.h"
+#include "field/items/movers/cannon.h"
+#include "field/items/movers/creek.h"
+#include "field/items/movers/crow.h"
+#include "field/items/movers/sheep.h"
+#include "field/items/movers/tile_breaker.h"
+#include "field/items/movers/twister.h"
+#include "field/items/movers/worm_fly.h"
 #include "field/items/riders/bee.h"
 #include "field/items/riders/locust.h"
 #include "field/items/rock.h"
@@ -27,8 +37,14 @@ void RegisterFieldComponents(ComponentRegistry& registry) {
   registry.Add<AnimationEventsHelper>("AnimationEventsHelper");
   registry.Add<Bee>("Bee");
   registry.Add<BoardBackground>("BoardBackground");
+  registry.Add<Breaked>("Breaked");
+  registry.Add<Cabbage>("Cabbage");
+  registry.Add<CabbageButterfly>("CabbageButterfly");
   registry.Add<CabbageButterflyBoom>("CabbageButterflyBoom");
+  registry.Add<Cannon>("Cannon");
   registry.Add<Cell>("Cell");
+  registry.Add<Creek>("Creek");
+  registry.Add<Crow>("Crow");
   registry.Add<EhinusExpodeEffect>("EhinusExpodeEffect");
   registry.Add<EmmiterController>("EmmiterController");
   registry.Add<FieldController>("FieldController");
@@ -43,9 +59,13 @@ void RegisterFieldComponents(ComponentRegistry& registry) {
   registry.Add<Nest>("Nest");
   registry.Add<RabbitLair>("RabbitLair");
   registry.Add<Rock>("Rock");
+  registry.Add<Sheep>("Sheep");
   registry.Add<SnailLair>("SnailLair");
   registry.Add<Tile>("Tile");
+  registry.Add<TileBreaker>("TileBreaker");
   registry.Add<TilePoolController>("TilePoolController");
+  registry.Add<Twister>("Twister");
+  registry.Add<WormFly>("WormFly");
 }
 
 }  // namespace bw
