@@ -13,7 +13,8 @@ inline constexpr int UNREACHED = -1;
 inline constexpr int BLOCKED = -10;
 
 // The steps to a cell's eight neighbours, clockwise.
-inline constexpr std::array<ItemCoords, 8> AROUND{{{0, 1}, {-1, 1}, {-1, 0}, {-1, -1}, {0, -1}, {1, -1}, {1, 0}, {1, 1}}};
+inline constexpr std::array<ItemCoords, 8> AROUND{
+    {{0, 1}, {-1, 1}, {-1, 0}, {-1, -1}, {0, -1}, {1, -1}, {1, 0}, {1, 1}}};
 
 // The rotation that turns a picture which faces right along this step.
 float HeadingOf(ItemCoords step);

@@ -26,10 +26,13 @@ TEST_F(ButterflyTest, AHitButterflyFliesRoundTheCircuitPastTakenCabbagesAndSpins
                    . .                   . . . .                   .
                    . .                   . . . .+crate1            .
                    . cabbage1            . . . cabbage2            .
-                   . .                   . . . .                   .)", 2);
+                   . .                   . . . .                   .)",
+                2);
   PassMove();
-  EXPECT_EQ((std::vector{LivesAt({1, 1}), LivesAt({5, 1}), LivesAt({1, 4}), LivesAt({5, 4})}), (std::vector{0, 2, 0, 2}));
-  EXPECT_EQ(Field().GetBoard().Where<Tile>(ROW_BY_ROW, [](Tile& tile) { return tile.IsOnCocoon(); }).size(), 7u);
+  EXPECT_EQ((std::vector{LivesAt({1, 1}), LivesAt({5, 1}), LivesAt({1, 4}), LivesAt({5, 4})}),
+            (std::vector{0, 2, 0, 2}));
+  EXPECT_EQ(Field().GetBoard().Where<Tile>(ROW_BY_ROW, [](Tile& tile) { return tile.IsOnCocoon(); }).size(),
+            7u);
   EXPECT_FALSE(TileAt({5, 3}).IsOnCocoon());
   PassMove();
   EXPECT_EQ(LivesAt({5, 4}), 2);
@@ -38,7 +41,8 @@ TEST_F(ButterflyTest, AHitButterflyFliesRoundTheCircuitPastTakenCabbagesAndSpins
 TEST_F(ButterflyTest, ABoostersOwnHitTakesALifeButDoesNotStartle) {
   StartWithGoal(R"(. . . . . .
                    . . . . . .
-                   cabbage3 . . . . cabbage2+butterfly3)", 1);
+                   cabbage3 . . . . cabbage2+butterfly3)",
+                1);
   Pitchfork({5, 2});
   PassMove();
   Plow({5, 0});
@@ -54,7 +58,8 @@ TEST_F(ButterflyTest, WithNoFreeCabbageItStays) {
   StartWithGoal(R"(. .                   . .
                    . cabbage2+butterfly2 . .
                    . .                   . .
-                   . .                   . .)", 1);
+                   . .                   . .)",
+                1);
   PassMove();
   EXPECT_EQ(LivesAt({1, 1}), 1);
   PassMove();
@@ -65,7 +70,8 @@ TEST_F(ButterflyTest, TwoButterfliesNeverShareACabbage) {
   StartWithGoal(R"(cabbage3 . . . . .
                    . . . . . .
                    . . . . . .
-                   cabbage2+butterfly3 cabbage2+butterfly3 . . . .)", 2);
+                   cabbage2+butterfly3 cabbage2+butterfly3 . . . .)",
+                2);
   PassMove({0, 2});
   EXPECT_EQ((std::vector{LivesAt({0, 0}), LivesAt({0, 3}), LivesAt({1, 3})}), (std::vector{2, 2, 0}));
 }
@@ -75,7 +81,8 @@ TEST_F(ButterflyTest, TheCabbagesGoWhenTheLastButterflyDiesInThePlowsCascade) {
                    . . . . . .
                    . . . . . .
                    . . . . . .
-                   cabbage2+butterfly1 . . . . .)", 1);
+                   cabbage2+butterfly1 . . . . .)",
+                1);
   Paint({0, 3}, ItemType::TileRed);
   Paint({1, 3}, ItemType::TileRed);
   Paint({2, 3}, ItemType::TileRed);

@@ -66,7 +66,6 @@ TEST_F(CannonTest, TheGoalFollowsTheWormsOnTheField) {
 }
 
 TEST_F(CannonTest, ACannonWithNoChipLeftHoldsItsFire) {
-
   Start(". . . . #\n# # # # #\ncannon1 cannon1 cannon1 cannon1 cannon1");
   PassMove();
   for (const Tile* tile : Field().GetBoard().All<Tile>(ROW_BY_ROW)) EXPECT_TRUE(tile->IsWithWorm());

@@ -113,7 +113,8 @@ TEST_F(SheepTest, TheMatchThatItMakesDoesNotStunItAtAnyFrameRate) {
                       . . . . .
                       r r . r .
                       r ? . . .
-                      . . . . .)", {{{1, 4}, {{1, 5}, {true, true}}}});
+                      . . . . .)",
+                   {{{1, 4}, {{1, 5}, {true, true}}}});
     PassMove();
     EXPECT_EQ(Chips().find('r'), std::string::npos);
     PassMove();
@@ -126,7 +127,8 @@ TEST_F(SheepTest, OverlappingRingsPassAnItemAndItsRiderOnTwice) {
                     . .                . . .
                     . r+locust1+lock1 . . .
                     . ?                . ? .
-                    . .                . . .)", {{{1, 3}, {{1}, {true}}}, {{3, 3}, {{1}, {true}}}});
+                    . .                . . .)",
+                 {{{1, 3}, {{1}, {true}}}, {{3, 3}, {{1}, {true}}}});
   PassMove();
   EXPECT_EQ(KindAt({3, 2}), ItemType::TileRed);
   EXPECT_NE(Field().GetBoard().GetRider(ItemType::Locust, {3, 2}), nullptr);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "field/items/hole.h"
 #include "field/items/movers/breaked.h"
 #include "field/items/movers/cabbage.h"
 #include "field/items/movers/cannon.h"
@@ -9,7 +10,6 @@
 #include "field/items/movers/crow.h"
 #include "field/items/movers/sheep.h"
 #include "field/items/movers/twister.h"
-#include "field/items/hole.h"
 #include "field/items/rock.h"
 #include "field/items/spawners/hive.h"
 #include "field/items/spawners/lair.h"
@@ -111,9 +111,11 @@ constexpr Row BUILDERS[] = {
     {ItemDataType::Cabbage, BuildCabbage},
     {ItemDataType::Canon, BuildCannon},
     {ItemDataType::Creek, BuildCreek},
-    {ItemDataType::Crow, [](const CellEntry& entry) -> BaseItem& { return entry.Create<Crow>("items/crow"); }},
+    {ItemDataType::Crow,
+     [](const CellEntry& entry) -> BaseItem& { return entry.Create<Crow>("items/crow"); }},
     {ItemDataType::Sheep, BuildSheep},
-    {ItemDataType::TileBreaker, [](const CellEntry& entry) -> BaseItem& { return entry.Create<Breaked>(Breaked::TEMPLATE); }},
+    {ItemDataType::TileBreaker,
+     [](const CellEntry& entry) -> BaseItem& { return entry.Create<Breaked>(Breaked::TEMPLATE); }},
     {ItemDataType::Twister, BuildTwister},
     {ItemDataType::Hole,
      [](const CellEntry& entry) -> BaseItem& { return entry.Create<Hole>("items/hole"); }},

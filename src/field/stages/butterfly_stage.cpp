@@ -22,7 +22,8 @@ void ButterflyStage::Init() {
 }
 
 void ButterflyStage::AddCabbageButterfly(ItemCoords coords, int lives) {
-  auto& butterfly = Generator().Create<CabbageButterfly>("items/butterfly", coords, ItemType::CabbageButterfly);
+  auto& butterfly =
+      Generator().Create<CabbageButterfly>("items/butterfly", coords, ItemType::CabbageButterfly);
   ++_butterfliesCount;
   if (Cabbage* cabbage = _board.Get<Cabbage>(coords)) {
     cabbage->SetButterfly(butterfly);

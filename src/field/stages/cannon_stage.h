@@ -6,8 +6,8 @@ namespace bw {
 
 class WormFly;
 
-// Every cannon fires a worm at a chip of its own. The worm goal is then set to the worms on the field, whether
-// or not the level has cannons.
+// Every cannon fires a worm at a chip of its own. The worm goal is then set to the worms on the field,
+// whether or not the level has cannons.
 class CannonStage final : public FieldStage {
  public:
   using FieldStage::FieldStage;

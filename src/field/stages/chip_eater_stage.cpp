@@ -12,7 +12,8 @@ namespace bw {
 
 void ChipEaterStage::Init() {
   for (const Breaked* broken : _board.All<Breaked>(COLUMN_BY_COLUMN))
-    _destroyers.emplace_back(&Generator().Create<TileBreaker>("items/breaker", broken->Coords, ItemType::TileBreaker));
+    _destroyers.emplace_back(
+        &Generator().Create<TileBreaker>("items/breaker", broken->Coords, ItemType::TileBreaker));
   for (Twister* twister : _board.All<Twister>(COLUMN_BY_COLUMN)) _twisters.emplace_back(twister);
 }
 

@@ -62,20 +62,23 @@ CreekStage::Path CreekStage::BuildCreekList(Creek& start) const {
     }
   }
   if (current == &start) return path;
-  Log::Warning(Format("level: creek {0} breaks off at {1} and stands still", start.Group(), path.back().ToString()));
+  Log::Warning(
+      Format("level: creek {0} breaks off at {1} and stands still", start.Group(), path.back().ToString()));
   return {};
 }
 
 Creek* CreekStage::FindExit(const Creek& entry) const {
   const auto exits = _board.Where<Creek>(
       ROW_BY_ROW,
-      [&entry](Creek& creek) { return creek.Group() == entry.Group() && creek.PortalType() == CreekPortalType::Out; },
+      [&entry](Creek& creek) {
+        return creek.Group() == entry.Group() && creek.PortalType() == CreekPortalType::Out;
+      },
       ItemLayerType::Back);
   for (Creek* exit : exits) {
     if (exits.size() == 1 || exit->PortalGroup() == entry.PortalGroup()) return exit;
   }
-  Log::Warning(Format("Portal not found - portal group:{0}, creek group:{1}, creek IN:{2} ", entry.PortalGroup(),
-                      entry.Group(), entry.Coords.ToString()));
+  Log::Warning(Format("Portal not found - portal group:{0}, creek group:{1}, creek IN:{2} ",
+                      entry.PortalGroup(), entry.Group(), entry.Coords.ToString()));
   return nullptr;
 }
 
@@ -95,7 +98,8 @@ void CreekStage::RotateCreek(const Path& path, std::vector<RoutineHandle>& dives
     Creek& target = *CreekAt(item->Coords);
     target.SetCargo(_board.Main(item->Coords));
     if (source.PortalType() == CreekPortalType::In) {
-      dives.push_back(_field.StartRoutine(Dive(item, source.GetPortalPosition(), target.GetPortalPosition())));
+      dives.push_back(
+          _field.StartRoutine(Dive(item, source.GetPortalPosition(), target.GetPortalPosition())));
     } else {
       AddMove(*item, item->Coords);
     }

@@ -17,8 +17,8 @@ struct Carried {
   std::size_t from;
 };
 
-// Passes each cell's item, with its riders, to the next cell of the ring, on the board only. Nothing turns when
-// the ring leaves the field or holds something that is fixed to the ground.
+// Passes each cell's item, with its riders, to the next cell of the ring, on the board only. Nothing turns
+// when the ring leaves the field or holds something that is fixed to the ground.
 std::vector<Carried> TurnRing(Board& board, std::span<const ItemCoords> ring);
 
 }  // namespace bw

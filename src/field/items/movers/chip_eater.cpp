@@ -15,7 +15,8 @@ namespace {
 constexpr ItemKinds SAFE_GROUND{ItemType::SnailLair, ItemType::RabbitLair, ItemType::Creek};
 
 bool IsNearSheep(const Board& board, ItemCoords cell) {
-  return std::ranges::any_of(FieldTools::AROUND, [&](ItemCoords step) { return board.Holds(cell + step, ItemType::Sheep); });
+  return std::ranges::any_of(FieldTools::AROUND,
+                             [&](ItemCoords step) { return board.Holds(cell + step, ItemType::Sheep); });
 }
 
 }  // namespace

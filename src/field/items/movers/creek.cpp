@@ -47,7 +47,8 @@ const Course& CourseOf(const CreekValue& data) {
 void Creek::InitCreek(const CreekValue& data) {
   _data = data;
   const bool isStraight = data.tile == CreekTile::Horizontal || data.tile == CreekTile::Vertical;
-  Node& water = Instantiate(isStraight ? "items/parts/creek_straight" : "items/parts/creek_corner", GetNode());
+  Node& water =
+      Instantiate(isStraight ? "items/parts/creek_straight" : "items/parts/creek_corner", GetNode());
   const Course& course = CourseOf(data);
   water.rotation = course.rotation;
   water.scale.y = course.isMirrored ? -1 : 1;

@@ -14,7 +14,8 @@ namespace {
 constexpr float SUPER_LONG_CHANCE = 0.2f;
 
 void AppendOfKind(std::vector<Tile*>& list, const std::vector<Tile*>& tiles, FigureType kind) {
-  std::ranges::copy_if(tiles, std::back_inserter(list), [kind](Tile* tile) { return tile->GetSuperType() == kind; });
+  std::ranges::copy_if(tiles, std::back_inserter(list),
+                       [kind](Tile* tile) { return tile->GetSuperType() == kind; });
 }
 
 }  // namespace
