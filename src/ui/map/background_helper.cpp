@@ -130,7 +130,7 @@ std::string BackgroundHelper::GetBundleName(int seasonIndex) {
 }
 
 std::string BackgroundHelper::GetBackgroundPath(int seasonIndex) {
-  const std::string host = GetSettings().GetString("content.host");
+  const std::string host = Trim(GetSettings().GetString("content.url"), "/");
   if (host.empty()) return {};
   return Format("{0}/mobile/{1}/{2}/{3}", host, GetSettings().GetString("content.bundleFolder"),
                 kPlatformName, GetBundleName(seasonIndex));
