@@ -1,5 +1,6 @@
 #include "app/app_controller.h"
-#include "progress/user_data.h"
+#include "level_data/level_loader.h"
+#include "level_data/season.h"
 #include "ui/screen_test.h"
 #include "ui/map/game_to_map_windows_redirect.h"
 #include "ui/map/map_gui_controller.h"
@@ -17,6 +18,14 @@ class MapTest : public ScreenTest {
   void Fling(float direction, int times) {
     for (int i = 0; i < times; ++i) game->Drag({-600 * direction, 0}, {600 * direction, 0}, 0.1f);
     game->Wait(3);
+  }
+
+  // The start window reads its level, and these tests are not about what that holds.
+  static void FillSeason(int number) {
+    AppController& app = AppController::GetInstance();
+    Season season{.number = number};
+    for (int level = 0; level < 20; ++level) season.levels.push_back(*app.LoadLevel(0, level));
+    app.GetLevelLoader().OverrideSeason(std::move(season));
   }
 
   // What the level screen does between a level's end and the map.
@@ -44,6 +53,7 @@ TEST_F(MapTest, OpensOnTheCurrentLevelAndStartsOnlyOpenOnes) {
   game->Settle();
   EXPECT_THAT(Windows(), IsEmpty());
 
+  FillSeason(8);
   Press("Level150");
   EXPECT_THAT(Windows(), ElementsAre(WindowType::LevelStart));
   EXPECT_EQ(AppController::GetInstance().GetCurrentReadableLevelNubmer(), 150);
@@ -88,6 +98,7 @@ TEST_F(MapTest, APlaceBeyondTheOpenedSeasonGivesWayToTheCurrentLevel) {
 TEST_F(MapTest, TheFoundItemOpensTheNextSeasonAndThenItsFirstLevel) {
   StartGame();
   SkipLevels(19);
+  FillSeason(2);
   ReturnFromLevel(0, 19, true);
   EXPECT_THAT(Windows(), ElementsAre(WindowType::ItemFound));
   EXPECT_FALSE(UserDataHolder::IsSeasonOpened(1));

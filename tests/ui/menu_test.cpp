@@ -63,11 +63,11 @@ TEST_F(MenuTest, SwitchesActAtOnceIgnoreASecondPressAndLast) {
 }
 
 TEST_F(MenuTest, ALanguageIsChosenKeptAndFoundAgainInTheList) {
-  options.locale = "ar_EG";
+  options.locale = "ja_JP";
   StartGame();
   Press("Settings");
   Press("Language");
-  EXPECT_THAT(game->Buttons(), Contains("AR"));
+  EXPECT_THAT(game->Buttons(), Contains("JA"));
   Press("FR");
   EXPECT_THAT(Windows(), ElementsAre(WindowType::Settings));
   EXPECT_THAT(game->Texts(), Contains("Langue"));

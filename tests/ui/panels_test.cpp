@@ -68,7 +68,7 @@ TEST_F(PanelsTest, ALifeComesBackWhileTheMapIsOpen) {
 
 TEST_F(PanelsTest, TheCountdownOfUnlimitedLivesEndsThem) {
   UserDataHolder::UpdateLocalUnlimActionPurchase(90);
-  game->Step();
+  UserDataHolder::PlayerUnlimChanged.Raise();
   EXPECT_EQ(TextOf("LivesUnlimited/TimerText"), "01:30");
   EXPECT_THAT(game->Buttons(), Not(Contains("Lives")));
 
