@@ -72,6 +72,9 @@ TEST_F(PanelsTest, TheCountdownOfUnlimitedLivesEndsThem) {
   EXPECT_EQ(TextOf("LivesUnlimited/TimerText"), "01:30");
   EXPECT_THAT(game->Buttons(), Not(Contains("Lives")));
 
+  // The first return after a grant costs nothing.
+  GetScene().NotifyPause(true);
+  GetScene().NotifyPause(false);
   GetScene().NotifyPause(true);
   game->WallClock().Advance(TimeSpan::FromSeconds(80));
   GetScene().NotifyPause(false);
