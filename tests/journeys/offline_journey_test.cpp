@@ -20,8 +20,9 @@ using testing::IsEmpty;
 using testing::IsSupersetOf;
 using testing::Not;
 
-// A new player's first days, lived through the lines that drive takes. The levels are stand-ins that the hinted
-// moves always win or always lose, so that the journey does not depend on how the real ones are balanced.
+// A new player's first days, lived through the lines that drive takes. The levels are stand-ins that the
+// hinted moves always win or always lose, so that the journey does not depend on how the real ones are
+// balanced.
 class OfflineJourney : public GameTest {
  protected:
   void Launch() {
@@ -32,7 +33,8 @@ class OfflineJourney : public GameTest {
   Json Run(const std::string& line) {
     const Json reply = Driver(*game).Run(line);
     if (!reply.GetBool("ok")) {
-      throw std::runtime_error(Format("{0}: {1} in {2}", line, reply.Dump(), Driver(*game).Run("state").Dump()));
+      throw std::runtime_error(
+          Format("{0}: {1} in {2}", line, reply.Dump(), Driver(*game).Run("state").Dump()));
     }
     return reply;
   }
@@ -51,7 +53,7 @@ class OfflineJourney : public GameTest {
       Season season;
       season.number = number;
       season.levels.assign(20, level);
-      for (int next = 1; SeasonLevel& each : season.levels) each.number = next++;
+      for (int next = 1; SeasonLevel & each : season.levels) each.number = next++;
       AppController::GetInstance().GetLevelLoader().OverrideSeason(std::move(season));
     }
   }

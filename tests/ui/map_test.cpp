@@ -1,9 +1,9 @@
 #include "app/app_controller.h"
 #include "level_data/level_loader.h"
 #include "level_data/season.h"
-#include "ui/screen_test.h"
 #include "ui/map/game_to_map_windows_redirect.h"
 #include "ui/map/map_gui_controller.h"
+#include "ui/screen_test.h"
 
 namespace bw {
 namespace {
@@ -158,7 +158,8 @@ TEST_F(MapTest, HiddenSideButtonsLeaveNoGap) {
 TEST_F(MapTest, TheCollectionPagesAndLeadsBackToASeason) {
   StartOnMap(30 * 20 + 5);
   Press("Collection");
-  EXPECT_THAT(game->Buttons(), ElementsAre("Season25", "Season26", "Season27", "Season28", "Season29", "Season30", "Left", "Exit"));
+  EXPECT_THAT(game->Buttons(), ElementsAre("Season25", "Season26", "Season27", "Season28", "Season29",
+                                           "Season30", "Left", "Exit"));
   EXPECT_EQ(TextOf("Season30/Score"), "60/60");
 
   Press("Left");

@@ -1,5 +1,5 @@
-#include "ui/screen_test.h"
 #include "ui/menu/menu_gui_controller.h"
+#include "ui/screen_test.h"
 #include "ui/stars/map_bag_hint_window.h"
 
 namespace bw {

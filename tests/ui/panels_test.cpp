@@ -1,8 +1,8 @@
 #include <algorithm>
 
 #include "engine/widgets/image.h"
-#include "ui/screen_test.h"
 #include "ui/panels/coins_fly_animation.h"
+#include "ui/screen_test.h"
 
 namespace bw {
 namespace {
@@ -17,7 +17,8 @@ class PanelsTest : public ScreenTest {
   static int ShownCoins() { return std::stoi(TextOf("TopBar/Coins/Label")); }
   static void GainCoins(int coins) { UserDataHolder::BuyMoves(-coins); }
   static long FlyingCoins() {
-    return std::ranges::count(GetScene().Stage().Children(), "FlyingCoin", [](auto& node) { return node->Name(); });
+    return std::ranges::count(GetScene().Stage().Children(), "FlyingCoin",
+                              [](auto& node) { return node->Name(); });
   }
 };
 

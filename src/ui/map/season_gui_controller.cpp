@@ -1,14 +1,10 @@
 #include "ui/map/season_gui_controller.h"
 
 #include <algorithm>
-#include <utility>
 
 #include "app/app_controller.h"
 #include "engine/scene/binder.h"
-#include "engine/scene/scene.h"
-#include "engine/services.h"
 #include "engine/widgets/image.h"
-#include "platform/display.h"
 #include "ui/map/background_helper.h"
 #include "ui/map/play_button_controller.h"
 
@@ -49,20 +45,10 @@ Vec2 SeasonGUIController::LevelPosition(int level) const {
 void SeasonGUIController::UpdateView(const MapBackInfoPtr& info, int season) {
   if (!info || season != seasonIndex) return;
   _shown = info;
-  _isPainted = false;
   background->SetPicture(info->Back);
   for (size_t i = 0; i < std::min(info->LevelCoords.size(), levelButtons.size()); ++i) {
     levelButtons[i]->GetNode().position = info->LevelCoords[i];
   }
-}
-
-// A panel gets its season while it is out of sight: that is the time to paint the landscape.
-void SeasonGUIController::OnPrepareDraw() {
-  if (!_shown || std::exchange(_isPainted, true)) return;
-  const Node& node = background->GetNode();
-  const float pixelsPerUnit = GetDisplay().PixelSize().y / GetScene().Stage().size.y;
-  const float height = node.ResolvedSize().y * node.WorldTransform().yAxis.y;
-  GetDisplay().Preload(_shown->Back, pixelsPerUnit * height / _shown->Back->size.y);
 }
 
 }  // namespace bw

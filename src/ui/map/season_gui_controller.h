@@ -25,16 +25,15 @@ class SeasonGUIController : public Component {
  private:
   void Bind(Binder& bind) override;
   void OnEnable() override;
-  void OnPrepareDraw() override;
 
   void UpdateView(const MapBackInfoPtr& info, int season);
 
   Ref<Image> background;
   std::vector<Ref<PlayButtonController>> levelButtons;
+  // Keeps a downloaded bundle in memory.
   MapBackInfoPtr _shown;
   RoutineHandle _loading;
   int seasonIndex = 0;
-  bool _isPainted = false;
 };
 
 }  // namespace bw

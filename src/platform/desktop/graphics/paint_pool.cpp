@@ -1,5 +1,7 @@
 #include "platform/desktop/graphics/paint_pool.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 
 #include "platform/desktop/graphics/bitmaps.h"
@@ -19,6 +21,11 @@ void PaintJob::Run() {
 }
 
 PaintPool::PaintPool() {
+#ifdef M_MMAP_THRESHOLD
+  // Left alone, glibc learns to keep freed bitmaps in each worker's heap, and memory creeps up with every
+  // landscape painted. A fixed threshold hands them back to the system.
+  mallopt(M_MMAP_THRESHOLD, 512 * 1024);
+#endif
   const unsigned count = std::clamp(std::thread::hardware_concurrency() / 2, 1u, 3u);
   for (unsigned i = 0; i < count; ++i)
     _workers.emplace_back([this](const std::stop_token& stop) { Work(stop); });
