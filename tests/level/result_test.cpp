@@ -49,6 +49,17 @@ TEST_F(ResultTest, TheLastMoveCanWin) {
   EXPECT_EQ(wins[0].Points, 1500);
 }
 
+TEST_F(ResultTest, TheTenthWinAsksForARatingOnTheWayToTheMap) {
+  StartWith(ONE_MATCH, 1);
+  UserDataHolder::Session().gameSessionCounter = 9;
+  PassMove();
+  Press("Next");
+  EXPECT_EQ(OpenWindows(), Windows{Rate});
+  Press("Close");
+  game->Settle();
+  EXPECT_EQ(GetScene().ScreenName(), "map");
+}
+
 TEST_F(ResultTest, AGoalClearedWithoutAReportWinsBeforeTheMovesRunOut) {
   StartWith(OUT_OF_REACH, 1);
   Tasks().ReportStepStarted();

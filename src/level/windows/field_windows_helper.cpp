@@ -8,6 +8,7 @@
 #include "ui/level_windows/loose_window.h"
 #include "ui/level_windows/win_level_window.h"
 #include "ui/map/game_to_map_windows_redirect.h"
+#include "ui/rating/rate_window.h"
 #include "ui/windows/windows_controller.h"
 
 namespace bw {
@@ -42,6 +43,7 @@ void FieldWindowsHelper::ShowVictoryWindows(const EndBattleResult& endBattleResu
   _endBattleResult = endBattleResult;
   RememberForMap();
   _holder.AddItem([this] { ShowWinWindow(); });
+  _holder.AddItem([this] { ShowAppRateWindow(); });
   _holder.AddItem([this] { FinalLoad(_isGameNextScene); });
   for (const auto& node : _hideOnWinWindowOpened) node->SetActive(false);
   ShowNextWindow();
@@ -58,6 +60,11 @@ void FieldWindowsHelper::ShowWinWindow() {
   auto& window = Show<WinLevelWindow>(WindowType::WinLevel);
   window.Init(_endBattleResult);
   window.AddCallback([this](VictoryWindowResult) { ShowNextWindow(); });
+}
+
+void FieldWindowsHelper::ShowAppRateWindow() {
+  if (!UserDataHolder::IsCanShowRateWindow()) return ShowNextWindow();
+  Show<RateWindow>(WindowType::Rate).Init([this] { ShowNextWindow(); });
 }
 
 void FieldWindowsHelper::ShowLooseWindows(bool defeat) {

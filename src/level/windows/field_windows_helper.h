@@ -29,6 +29,7 @@ class FieldWindowsHelper : public Component {
   void ShowNextWindow();
   void RememberForMap() const;
   void ShowWinWindow();
+  void ShowAppRateWindow();
   void LeaveLevel();
   static void FinalLoad(bool playOn);
 
