@@ -1,0 +1,16 @@
+#include "sandbox/services.h"
+
+#include "sandbox/service.h"
+
+namespace bw::sandbox {
+
+// Each is a file of services/.
+void AddContentHost(const Service& service);
+void AddGameServer(const Service& service);
+
+void AddServices(Hub& hub) {
+  AddContentHost({hub, "content"});
+  AddGameServer({hub, "server"});
+}
+
+}  // namespace bw::sandbox

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace bw::sandbox {
+
+class Hub;
+
+void AddServices(Hub& hub);
+
+}  // namespace bw::sandbox
