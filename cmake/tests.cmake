@@ -4,7 +4,9 @@
 find_package(GTest REQUIRED)
 include(GoogleTest)
 
-bw_library(bw_test_support FOLDERS tests/support INCLUDE tests ABOVE bw_harness bw_sandbox GTest::gmock)
+bw_library(bw_test_support FOLDERS tests/support INCLUDE tests ABOVE bw_harness GTest::gmock USES PkgConfig::Httplib)
+target_compile_definitions(bw_test_support PRIVATE BW_SANDBOX_PROGRAM="$<TARGET_FILE:sandbox>")
+add_dependencies(bw_test_support sandbox)
 
 # The two lowest layers are tested without building the game; they use only tests/support's plain headers.
 set(base_links bw_base)

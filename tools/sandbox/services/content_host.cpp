@@ -25,7 +25,7 @@ void AddContentHost(const Service& service) {
   });
   service.Control("put", [files](const Json& arguments) {
     (*files)[arguments.GetString("path")] =
-        arguments.Has("base64") ? FromBase64(arguments.GetString("base64")).value() : arguments.GetString("text");
+        arguments.Has("base64") ? Cipher::FromBase64(arguments.GetString("base64")).value() : arguments.GetString("text");
     return Json::Object();
   });
 }
