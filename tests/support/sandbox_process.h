@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "base/json.h"
-#include "support/temp_folder.h"
+#include "platform/temp_folder.h"
 
 namespace bw {
 
@@ -21,8 +21,10 @@ class SandboxProcess {
   std::string ConfigFile() const { return _folder.Path("sandbox.json"); }
   const Json& Config() const { return _config; }
 
-  Json Control(std::string_view service, std::string_view command, const Json& arguments = Json::Object()) const;
-  // Fault("server", "delay", Json::Object({{"match", "seasons"}, {"seconds", 2}})). See tools/sandbox/README.md.
+  Json Control(std::string_view service, std::string_view command,
+               const Json& arguments = Json::Object()) const;
+  // Fault("server", "delay", Json::Object({{"match", "seasons"}, {"seconds", 2}})). See
+  // tools/sandbox/README.md.
   void Fault(std::string_view service, std::string_view kind, Json details = Json::Object()) const;
   // What the service has received, oldest first; with `match`, only where the path or the method contains it.
   std::vector<Json> Records(std::string_view service, std::string_view match = {}) const;

@@ -16,8 +16,9 @@ void Sleep(double seconds) {
 
 Fault Fault::Read(const Json& arguments) {
   static const std::map<std::string, Kind> KINDS = {
-      {"delay", Kind::Delay}, {"refuse", Kind::Refuse},   {"truncate", Kind::Truncate}, {"drip", Kind::Drip},
-      {"drop", Kind::Drop},   {"replace", Kind::Replace}, {"raw", Kind::Raw}};
+      {"delay", Kind::Delay}, {"refuse", Kind::Refuse}, {"truncate", Kind::Truncate},
+      {"drip", Kind::Drip},   {"drop", Kind::Drop},     {"replace", Kind::Replace},
+      {"raw", Kind::Raw}};
   const auto known = KINDS.find(arguments.GetString("kind"));
   if (known == KINDS.end()) throw std::runtime_error("Unknown kind of fault: " + arguments.GetString("kind"));
 

@@ -36,11 +36,11 @@ void WriteReply(const Hub::Outcome& outcome, httplib::Response& to) {
   }
   // A client can tell that the connection broke only if it was promised something.
   const std::string body = reply.body.empty() ? " " : reply.body;
-  to.set_content_provider(body.size(), reply.contentType,
-                          [body, fault = outcome.fault](size_t, size_t, httplib::DataSink& sink) {
-                            return fault.Deliver(
-                                body, [&](std::string_view bytes) { return sink.write(bytes.data(), bytes.size()); });
-                          });
+  to.set_content_provider(
+      body.size(), reply.contentType, [body, fault = outcome.fault](size_t, size_t, httplib::DataSink& sink) {
+        return fault.Deliver(body,
+                             [&](std::string_view bytes) { return sink.write(bytes.data(), bytes.size()); });
+      });
 }
 
 }  // namespace

@@ -17,7 +17,8 @@ std::string TakeFirstElement(std::string& path) {
 }
 
 Reply Envelope(bool success, Json data) {
-  return Reply::Of(Json::Object({{"success", success}, {"requestId", 0}, {"serverTimer", 0}, {"data", data}}));
+  return Reply::Of(
+      Json::Object({{"success", success}, {"requestId", 0}, {"serverTimer", 0}, {"data", data}}));
 }
 
 }  // namespace
@@ -56,8 +57,8 @@ Hub::Outcome Hub::HandleMessage(const std::string& text, int connection, Json& s
   const auto method = _messages.find(name);
   const std::string service = method == _messages.end() ? "server" : method->second.service;
 
-  _records[service].push_back(
-      Json::Object({{"method", name}, {"params", message["params"]}, {"body", text}, {"connection", connection}}));
+  _records[service].push_back(Json::Object(
+      {{"method", name}, {"params", message["params"]}, {"body", text}, {"connection", connection}}));
   const Fault fault = TakeFault(service, name);
   if (fault.HasBody()) return {Reply::Bytes(fault.body, {}), fault};
   if (!fault.ReachesService()) return {Envelope(false, "refused"), fault};

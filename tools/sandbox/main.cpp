@@ -31,7 +31,8 @@ void Run(Hub::Options options, const std::string& configFile, bool endWithInput)
   if (!configFile.empty() && !Files::Write(configFile, hub.GameSettings().DumpPretty(), &error)) {
     throw std::runtime_error("Cannot write " + configFile + ": " + error);
   }
-  std::cout << "Listening on " << LOOPBACK << ": HTTP " << http.Port() << ", game server " << tcp.Port() << std::endl;
+  std::cout << "Listening on " << LOOPBACK << ": HTTP " << http.Port() << ", game server " << tcp.Port()
+            << std::endl;
 
   if (endWithInput) std::thread(EndWithInput).detach();
   std::thread([&] { tcp.Serve(hub); }).detach();

@@ -25,8 +25,12 @@ struct Request {
 };
 
 struct Reply {
-  static Reply Of(const Json& json, int status = 200) { return {status, json.Dump(), "application/json", {}}; }
-  static Reply Bytes(std::string body, std::string type) { return {200, std::move(body), std::move(type), {}}; }
+  static Reply Of(const Json& json, int status = 200) {
+    return {status, json.Dump(), "application/json", {}};
+  }
+  static Reply Bytes(std::string body, std::string type) {
+    return {200, std::move(body), std::move(type), {}};
+  }
   static Reply Status(int status) { return {status, {}, "text/plain", {}}; }
   static Reply Redirect(std::string url) { return {302, {}, "text/plain", std::move(url)}; }
 

@@ -54,7 +54,8 @@ void Converse(Tcp::socket socket, int connection, Hub& hub) {
 }  // namespace
 
 struct TcpListener::Acceptor {
-  explicit Acceptor(int port) : socket(context, {asio::ip::make_address(LOOPBACK), static_cast<uint16_t>(port)}) {}
+  explicit Acceptor(int port)
+      : socket(context, {asio::ip::make_address(LOOPBACK), static_cast<uint16_t>(port)}) {}
 
   asio::io_context context;
   Tcp::acceptor socket;

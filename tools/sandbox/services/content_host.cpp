@@ -24,8 +24,9 @@ void AddContentHost(const Service& service) {
     return file == files->end() ? Reply::Status(404) : Reply::Bytes(file->second, "application/octet-stream");
   });
   service.Control("put", [files](const Json& arguments) {
-    (*files)[arguments.GetString("path")] =
-        arguments.Has("base64") ? Cipher::FromBase64(arguments.GetString("base64")).value() : arguments.GetString("text");
+    (*files)[arguments.GetString("path")] = arguments.Has("base64")
+                                                ? Cipher::FromBase64(arguments.GetString("base64")).value()
+                                                : arguments.GetString("text");
     return Json::Object();
   });
 }

@@ -24,12 +24,15 @@ struct Neighbour {
 };
 
 // The first four are meant to be every player's friends on the networks.
-constexpr Neighbour NEIGHBOURS[] = {
-    {"101", "Hazel", "Thornbury", 64, 9200}, {"102", "Олег", "Садовников", 37, 6400},
-    {"103", "Maximiliana-Rose", "Oakes", 22, 4100}, {"104", "Tom", "Barley", 5, 1800},
-    {"201", "Ingrid", "Solberg", 1480, 12000}, {"202", "Kenji", "Morita", 912, 11000},
-    {"203", "Paloma", "Reyes", 455, 8800}, {"204", "Wren", "Ashdown", 140, 7000},
-    {"205", "", "", 12, 2500}};
+constexpr Neighbour NEIGHBOURS[] = {{"101", "Hazel", "Thornbury", 64, 9200},
+                                    {"102", "Олег", "Садовников", 37, 6400},
+                                    {"103", "Maximiliana-Rose", "Oakes", 22, 4100},
+                                    {"104", "Tom", "Barley", 5, 1800},
+                                    {"201", "Ingrid", "Solberg", 1480, 12000},
+                                    {"202", "Kenji", "Morita", 912, 11000},
+                                    {"203", "Paloma", "Reyes", 455, 8800},
+                                    {"204", "Wren", "Ashdown", 140, 7000},
+                                    {"205", "", "", 12, 2500}};
 
 int KeyNumber(const JsonMember& member) {
   return ParseInt(member.key).value_or(0);
@@ -55,7 +58,8 @@ void KeepBest(Json& player, const Json& sent) {
   for (const auto& [season, levels] : sent["levels_complete"].Members()) {
     for (const auto& [level, result] : levels.Members()) {
       Json& best = ResultOf(player, season, level);
-      for (const char* key : {"score", "stars"}) best.Set(key, std::max(best.GetInt(key, -1), result.GetInt(key)));
+      for (const char* key : {"score", "stars"})
+        best.Set(key, std::max(best.GetInt(key, -1), result.GetInt(key)));
     }
   }
   for (const char* key : {"unlocked_levels", "opened_bags_nerf"}) player.Edit(key).Merge(sent.GetObject(key));
@@ -72,7 +76,8 @@ Standing StandingOf(const Json& player) {
   for (const JsonMember& season : player["levels_complete"].Members()) {
     for (const JsonMember& level : season.value.Members()) {
       standing.stars += std::max(level.value.GetInt("stars"), 0);
-      standing.lastLevel = std::max(standing.lastLevel, KeyNumber(season) * LEVELS_IN_SEASON + KeyNumber(level) + 1);
+      standing.lastLevel =
+          std::max(standing.lastLevel, KeyNumber(season) * LEVELS_IN_SEASON + KeyNumber(level) + 1);
     }
   }
   return standing;
@@ -113,7 +118,8 @@ class GameServer {
     for (const char* key : {"first_name", "last_name", "type", "friends"}) player.Set(key, params[key]);
     KeepBest(player, params);
 
-    Json data = Json::Object({{"sync_success", true}, {"player", player}, {"friends_last_levels", LastLevels(player)}});
+    Json data = Json::Object(
+        {{"sync_success", true}, {"player", player}, {"friends_last_levels", LastLevels(player)}});
     // These two are news, told once.
     player.Set("firstEnterMobile", false);
     player.Remove("syncCoins");
@@ -153,7 +159,9 @@ class GameServer {
  private:
   void AddNeighbour(const Neighbour& neighbour) {
     Json& player = Player(neighbour.id);
-    player.Set("first_name", neighbour.firstName).Set("last_name", neighbour.lastName).Set("firstEnterMobile", false);
+    player.Set("first_name", neighbour.firstName)
+        .Set("last_name", neighbour.lastName)
+        .Set("firstEnterMobile", false);
     for (int i = 0; i < neighbour.levelsPassed; ++i) {
       ResultOf(player, ToText(i / LEVELS_IN_SEASON), ToText(i % LEVELS_IN_SEASON)) =
           Json::Object({{"score", neighbour.typicalScore + i % 7 * 130}, {"stars", 3 - i % 3}});
@@ -177,8 +185,9 @@ class GameServer {
     Json levels = Json::Array();
     for (const Json* mate : FriendsOf(player)) {
       const int last = std::max(StandingOf(*mate).lastLevel - 1, 0);
-      levels.Add(Json::Object(
-          {{"ppid", (*mate)["ppid"]}, {"season", last / LEVELS_IN_SEASON}, {"level", last % LEVELS_IN_SEASON}}));
+      levels.Add(Json::Object({{"ppid", (*mate)["ppid"]},
+                               {"season", last / LEVELS_IN_SEASON},
+                               {"level", last % LEVELS_IN_SEASON}}));
     }
     return levels;
   }
