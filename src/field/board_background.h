@@ -9,6 +9,8 @@ namespace bw {
 class BoardBackground : public Component {
  public:
   void Build(const CellGrid<bool>& isCell);
+  // Points out where bottom items leave the field: an arrow under each column.
+  void MarkExits(const CellGrid<bool>& isCell);
 
  private:
   void Bind(Binder& bind) override;

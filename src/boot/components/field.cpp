@@ -30,20 +30,35 @@
 #include "field/items/spawners/snail_lair.h"
 #include "field/items/tile.h"
 #include "field/tile_pool_controller.h"
+#include "field/items/cargo/acorn.h"
+#include "field/items/cargo/bottom_item.h"
+#include "field/items/ground/back_item.h"
+#include "field/items/ground/beds_item.h"
+#include "field/items/ground/bush.h"
+#include "field/items/ground/crop.h"
+#include "field/items/mole.h"
+#include "field/items/spider.h"
 
 namespace bw {
 
 void RegisterFieldComponents(ComponentRegistry& registry) {
+  registry.Add<Acorn2>("Acorn2");
+  registry.Add<Acorn>("Acorn");
   registry.Add<AnimationEventsHelper>("AnimationEventsHelper");
+  registry.Add<BackItem>("BackItem");
+  registry.Add<BedsItem>("BedsItem");
   registry.Add<Bee>("Bee");
   registry.Add<BoardBackground>("BoardBackground");
+  registry.Add<BottomItem>("BottomItem");
   registry.Add<Breaked>("Breaked");
+  registry.Add<Bush>("Bush");
   registry.Add<Cabbage>("Cabbage");
   registry.Add<CabbageButterfly>("CabbageButterfly");
   registry.Add<CabbageButterflyBoom>("CabbageButterflyBoom");
   registry.Add<Cannon>("Cannon");
   registry.Add<Cell>("Cell");
   registry.Add<Creek>("Creek");
+  registry.Add<Crop>("Crop");
   registry.Add<Crow>("Crow");
   registry.Add<EhinusExpodeEffect>("EhinusExpodeEffect");
   registry.Add<EmmiterController>("EmmiterController");
@@ -56,11 +71,13 @@ void RegisterFieldComponents(ComponentRegistry& registry) {
   registry.Add<LightingEffect>("LightingEffect");
   registry.Add<LightingEffectController>("LightingEffectController");
   registry.Add<Locust>("Locust");
+  registry.Add<Mole>("Mole");
   registry.Add<Nest>("Nest");
   registry.Add<RabbitLair>("RabbitLair");
   registry.Add<Rock>("Rock");
   registry.Add<Sheep>("Sheep");
   registry.Add<SnailLair>("SnailLair");
+  registry.Add<Spider>("Spider");
   registry.Add<Tile>("Tile");
   registry.Add<TileBreaker>("TileBreaker");
   registry.Add<TilePoolController>("TilePoolController");

@@ -22,6 +22,12 @@ void WarnLeftOut(ItemDataType kind, ItemCoords coords, std::string_view why) {
   Log::Warning(Format("level: {0} at {1} is left out: {2}", NameOf(kind), coords.ToString(), why));
 }
 
+bool HasBottomItemGoal(const SeasonLevel& level) {
+  using enum TaskType;
+  return std::ranges::any_of(std::array{BottomItem, Manure, Bailer, Glove, Hose},
+                             [&](TaskType goal) { return level.tasks.Get(goal) > 0; });
+}
+
 }  // namespace
 
 void FieldGenerator::Bind(Binder& bind) {
@@ -50,6 +56,7 @@ void FieldGenerator::GenerateField(const SeasonLevel& level) {
     isCell[cell] = !_fieldController->GetBoard().Holds(cell, ItemType::Hole);
   }
   _background->Build(isCell);
+  if (HasBottomItemGoal(level)) _background->MarkExits(isCell);
   _refill->RefreshDropItemsCounters();
 }
 

@@ -15,6 +15,10 @@
 #include "field/items/spawners/lair.h"
 #include "field/items/spawners/nest.h"
 #include "field/items/tile.h"
+#include "field/items/ground/crop.h"
+#include "field/items/mole.h"
+#include "field/items/spider.h"
+#include "field/items/ground/graded_item.h"
 
 namespace bw {
 namespace {
@@ -50,6 +54,26 @@ BaseItem& BuildTile(const CellEntry& entry) {
   if (const FigureType kind = SuperTypeOf(cell); kind != FigureType::Simple) tile.ChangeSuperType(kind);
   entry.ApplyCovers(tile);
   return tile;
+}
+
+BaseItem& BuildCargo(const CellEntry& entry, std::string_view templateName) {
+  CoveredItem& item = entry.Create<CoveredItem>(templateName);
+  entry.ApplyCovers(item);
+  return item;
+}
+
+BaseItem& BuildGraded(const CellEntry& entry, std::string_view templateName) {
+  const int grade = entry.Grade();
+  GradedItem& item = entry.Create<GradedItem>(templateName);
+  item.SetLevel(grade);
+  return item;
+}
+
+BaseItem& BuildCrop(const CellEntry& entry) {
+  const CropType type = entry.values.Get<CropValue>().type;
+  Crop& crop = entry.Create<Crop>("items/crop");
+  crop.SetType(type);
+  return crop;
 }
 
 BaseItem& BuildLair(const CellEntry& entry) {
@@ -122,6 +146,15 @@ constexpr Row BUILDERS[] = {
     {ItemDataType::Rock,
      [](const CellEntry& entry) -> BaseItem& { return entry.Create<Rock>("items/rock"); }},
     {ItemDataType::Tile, BuildTile},
+    {ItemDataType::Acorn, [](const CellEntry& entry) -> BaseItem& { return BuildCargo(entry, "items/boulder"); }},
+    {ItemDataType::Acorn2, [](const CellEntry& entry) -> BaseItem& { return BuildCargo(entry, "items/acorn"); }},
+    {ItemDataType::BottomItem, [](const CellEntry& entry) -> BaseItem& { return BuildCargo(entry, "items/bottom_item"); }},
+    {ItemDataType::BackItem, [](const CellEntry& entry) -> BaseItem& { return BuildGraded(entry, "items/back_item"); }},
+    {ItemDataType::Bush, [](const CellEntry& entry) -> BaseItem& { return BuildGraded(entry, "items/bush"); }},
+    {ItemDataType::Beds, [](const CellEntry& entry) -> BaseItem& { return BuildGraded(entry, "items/bed"); }},
+    {ItemDataType::Spider, [](const CellEntry& entry) -> BaseItem& { return entry.Create<Spider>("items/spider"); }},
+    {ItemDataType::Mole, [](const CellEntry& entry) -> BaseItem& { return entry.Create<Mole>("items/mole"); }},
+    {ItemDataType::Crop, BuildCrop},
     {ItemDataType::SnailLair, BuildLair},
     {ItemDataType::RabbitLair, BuildLair},
     {ItemDataType::Nest,

@@ -9,30 +9,10 @@
 #include "field/items/spawners/hive.h"
 #include "field/items/tile.h"
 #include "field/weighted_random.h"
+#include "field/tile_choice.h"
 #include "level/task_controller.h"
 
 namespace bw {
-namespace {
-
-constexpr std::pair<SuperTileType, FigureType> SUPER_KINDS[] = {
-    {SuperTileType::Horizontal, FigureType::LongHorizontal},
-    {SuperTileType::Vertical, FigureType::LongVertical},
-    {SuperTileType::Cross, FigureType::Cross},
-    {SuperTileType::Super, FigureType::SuperLong}};
-
-// The supertiles that the level names, or all the tiles when there are none.
-std::vector<Tile*> Preferred(const std::vector<Tile*>& tiles, const BeeInfo& info) {
-  std::vector<Tile*> preferred;
-  for (const auto& [flag, figure] : SUPER_KINDS) {
-    if (!info.isSuperTileAvailable || !info.superTiles.Get(flag)) continue;
-    for (Tile* tile : tiles) {
-      if (tile->GetSuperType() == figure) preferred.push_back(tile);
-    }
-  }
-  return preferred.empty() ? tiles : preferred;
-}
-
-}  // namespace
 
 BeeStage::BeeStage(FieldController& field)
     : RiderStage(field, {ItemDataType::Bee, ItemType::Bee, "items/bee"}) {}
@@ -98,18 +78,7 @@ Routine BeeStage::Fly(std::vector<Bee*> bees) {
 Tile* BeeStage::ChooseLanding(const std::vector<Tile*>& landings) const {
   const BeeInfo& info = Generator().GetBeeInfo();
   if (!info.active) return PickRandom(landings);
-
-  std::vector<Tile*> choices = Preferred(landings, info);
-  WeightedRandom<ItemType> kinds;
-  for (const auto& [color, name] : MembersOf<ColorType>()) {
-    const ItemType kind = Tile::ColorToTileType(color);
-    if (std::ranges::find(choices, kind, &Tile::Type) != choices.end())
-      kinds.Add(kind, info.weights.Get(color));
-  }
-  const std::optional<ItemType> kind = kinds.TryGetRandom();
-  if (!kind) return nullptr;
-  std::erase_if(choices, [&](const Tile* tile) { return tile->Type != *kind; });
-  return PickRandom(choices);
+  return PickByColor(PreferredTiles(landings, info), info.weights);
 }
 
 }  // namespace bw

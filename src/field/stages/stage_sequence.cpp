@@ -14,6 +14,10 @@
 #include "field/stages/rabbit_stage.h"
 #include "field/stages/sheep_stage.h"
 #include "field/stages/snail_stage.h"
+#include "field/stages/explosive_stage.h"
+#include "field/stages/mole_stage.h"
+#include "field/stages/sand_stage.h"
+#include "field/stages/spider_stage.h"
 #include "level/task_controller.h"
 
 namespace bw {
@@ -43,7 +47,7 @@ struct Row {
 // then lets the field fall for its reason.
 const Row SEQUENCE[] = {
     // Explosives count down; snails that have reached the top are paid off.
-    {ReasonsOfAMess::SnailsDestruction, {TURN<&SnailStage::InformBribeSnail>}},
+    {ReasonsOfAMess::SnailsDestruction, {TURN<&ExplosiveStage::InformExplosive>, TURN<&SnailStage::InformBribeSnail>}},
     // Snails climb.
     {ReasonsOfAMess::SnailsMove, {TURN<&SnailStage::MoveSnails>}},
     // Lairs let out new snails.

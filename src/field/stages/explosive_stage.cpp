@@ -1,0 +1,59 @@
+#include "field/stages/explosive_stage.h"
+
+#include "app/sound/sound_manager.h"
+#include "field/effects/field_particles_controller.h"
+#include "field/field_controller.h"
+#include "field/items/tile.h"
+#include "level/task_controller.h"
+
+namespace bw {
+namespace {
+
+// Long enough to see which explosives the offer is about.
+constexpr float FIZZLE_TIME = 0.5f;
+
+}  // namespace
+
+Routine ExplosiveStage::InformExplosive() {
+  const std::vector<ItemCoords> spent = CountDown();
+  if (spent.empty()) co_return;
+  if (!Tasks().GetIsWinState()) {
+    for (const ItemCoords cell : spent) _field.ParticlesController->Emit("Ring", cell, 1);
+    co_await Seconds(FIZZLE_TIME);
+  }
+
+  Tasks().ShowBribeExplosionWindow();
+  while (Tasks().openedBribeWindow) co_await NextFrame();
+  if (Tasks().bribeResult) {
+    AddTimeToExplosions();
+  } else if (!Tasks().GetIsLooseState()) {
+    Explode(spent.back());
+  }
+}
+
+std::vector<ItemCoords> ExplosiveStage::CountDown() const {
+  std::vector<ItemCoords> spent;
+  for (Tile* tile : _board.Where<Tile>(COLUMN_BY_COLUMN, std::mem_fn(&Tile::IsExplosive))) {
+    if (!tile->DecreaseExplosive()) continue;
+    // Running out costs a further move, so five bought moves show as four.
+    tile->DecreaseExplosive();
+    spent.push_back(tile->Coords);
+  }
+  return spent;
+}
+
+void ExplosiveStage::AddTimeToExplosions() const {
+  for (Tile* tile : _board.All<Tile>(COLUMN_BY_COLUMN)) {
+    if (tile->IsExplosive() || tile->IsDelayedExplosive) tile->IncreaseExplosive();
+  }
+}
+
+void ExplosiveStage::Explode(ItemCoords cell) const {
+  _field.blockGameTillLoose = true;
+  SoundManager::PlaySound(SoundType::ExplosionBomb);
+  _field.ParticlesController->ShowEchinusEffect(cell, [tasks = _field.TaskController] {
+    if (tasks) tasks->ReportTileExplosion();
+  });
+}
+
+}  // namespace bw
