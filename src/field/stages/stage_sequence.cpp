@@ -75,9 +75,9 @@ const Row SEQUENCE[] = {
     // Twisters swallow a chip each.
     {ReasonsOfAMess::TwisterFinished, {TURN<&ChipEaterStage::TwisterLogic>}},
     // Spiders spin, cannons fire, sand spreads, moles dig down.
-    {ReasonsOfAMess::SecondStageMecs, {TURN<&CannonStage::CannonLogic>}},
+    {ReasonsOfAMess::SecondStageMecs, {TURN<&SpiderStage::SpiderLogic>, TURN<&CannonStage::CannonLogic>, TURN<&SandStage::CreateSpread>, TURN<&MoleStage::MoleLogic>}},
     // Moles come up; sheep turn their neighbours.
-    {ReasonsOfAMess::Sheep, {TURN<&SheepStage::SheepLogic>}},
+    {ReasonsOfAMess::Sheep, {TURN<&MoleStage::RefreshMoles>, TURN<&SheepStage::SheepLogic>}},
     // Crows recover.
     {ReasonsOfAMess::Crow, {TURN<&CrowStage::CrowLogic>}},
 };
