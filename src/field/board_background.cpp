@@ -57,7 +57,8 @@ void BoardBackground::MarkExits(const CellGrid<bool>& isCell) {
   for (int column = 0; column < FIELD_SIZE; ++column) {
     ItemCoords cell{column, FIELD_SIZE - 1};
     while (cell.IsValid() && !isCell[cell]) --cell.J;
-    if (cell.IsValid()) Instantiate("items/parts/exit_arrow", GetNode()).position = BaseItem::GetLocalPosition(cell);
+    if (cell.IsValid())
+      Instantiate("items/parts/exit_arrow", GetNode()).position = BaseItem::GetLocalPosition(cell);
   }
 }
 

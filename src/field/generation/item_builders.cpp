@@ -2,7 +2,10 @@
 
 #include <algorithm>
 
+#include "field/items/ground/crop.h"
+#include "field/items/ground/graded_item.h"
 #include "field/items/hole.h"
+#include "field/items/mole.h"
 #include "field/items/movers/breaked.h"
 #include "field/items/movers/cabbage.h"
 #include "field/items/movers/cannon.h"
@@ -14,11 +17,8 @@
 #include "field/items/spawners/hive.h"
 #include "field/items/spawners/lair.h"
 #include "field/items/spawners/nest.h"
-#include "field/items/tile.h"
-#include "field/items/ground/crop.h"
-#include "field/items/mole.h"
 #include "field/items/spider.h"
-#include "field/items/ground/graded_item.h"
+#include "field/items/tile.h"
 
 namespace bw {
 namespace {
@@ -146,14 +146,21 @@ constexpr Row BUILDERS[] = {
     {ItemDataType::Rock,
      [](const CellEntry& entry) -> BaseItem& { return entry.Create<Rock>("items/rock"); }},
     {ItemDataType::Tile, BuildTile},
-    {ItemDataType::Acorn, [](const CellEntry& entry) -> BaseItem& { return BuildCargo(entry, "items/boulder"); }},
-    {ItemDataType::Acorn2, [](const CellEntry& entry) -> BaseItem& { return BuildCargo(entry, "items/acorn"); }},
-    {ItemDataType::BottomItem, [](const CellEntry& entry) -> BaseItem& { return BuildCargo(entry, "items/bottom_item"); }},
-    {ItemDataType::BackItem, [](const CellEntry& entry) -> BaseItem& { return BuildGraded(entry, "items/back_item"); }},
-    {ItemDataType::Bush, [](const CellEntry& entry) -> BaseItem& { return BuildGraded(entry, "items/bush"); }},
+    {ItemDataType::Acorn,
+     [](const CellEntry& entry) -> BaseItem& { return BuildCargo(entry, "items/boulder"); }},
+    {ItemDataType::Acorn2,
+     [](const CellEntry& entry) -> BaseItem& { return BuildCargo(entry, "items/acorn"); }},
+    {ItemDataType::BottomItem,
+     [](const CellEntry& entry) -> BaseItem& { return BuildCargo(entry, "items/bottom_item"); }},
+    {ItemDataType::BackItem,
+     [](const CellEntry& entry) -> BaseItem& { return BuildGraded(entry, "items/back_item"); }},
+    {ItemDataType::Bush,
+     [](const CellEntry& entry) -> BaseItem& { return BuildGraded(entry, "items/bush"); }},
     {ItemDataType::Beds, [](const CellEntry& entry) -> BaseItem& { return BuildGraded(entry, "items/bed"); }},
-    {ItemDataType::Spider, [](const CellEntry& entry) -> BaseItem& { return entry.Create<Spider>("items/spider"); }},
-    {ItemDataType::Mole, [](const CellEntry& entry) -> BaseItem& { return entry.Create<Mole>("items/mole"); }},
+    {ItemDataType::Spider,
+     [](const CellEntry& entry) -> BaseItem& { return entry.Create<Spider>("items/spider"); }},
+    {ItemDataType::Mole,
+     [](const CellEntry& entry) -> BaseItem& { return entry.Create<Mole>("items/mole"); }},
     {ItemDataType::Crop, BuildCrop},
     {ItemDataType::SnailLair, BuildLair},
     {ItemDataType::RabbitLair, BuildLair},

@@ -8,8 +8,8 @@
 #include "field/items/riders/bee.h"
 #include "field/items/spawners/hive.h"
 #include "field/items/tile.h"
-#include "field/weighted_random.h"
 #include "field/tile_choice.h"
+#include "field/weighted_random.h"
 #include "level/task_controller.h"
 
 namespace bw {

@@ -14,7 +14,8 @@ class SpiderStage final : public FieldStage {
   Routine SpiderLogic();
 
  private:
-  void NetCandidatesAdd(ItemCoords center, std::vector<CoveredItem*>& candidates, CellGrid<bool>& walked) const;
+  void NetCandidatesAdd(ItemCoords center, std::vector<CoveredItem*>& candidates,
+                        CellGrid<bool>& walked) const;
 };
 
 }  // namespace bw

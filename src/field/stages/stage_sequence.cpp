@@ -10,13 +10,13 @@
 #include "field/stages/chip_eater_stage.h"
 #include "field/stages/creek_stage.h"
 #include "field/stages/crow_stage.h"
+#include "field/stages/explosive_stage.h"
 #include "field/stages/locust_stage.h"
+#include "field/stages/mole_stage.h"
 #include "field/stages/rabbit_stage.h"
+#include "field/stages/sand_stage.h"
 #include "field/stages/sheep_stage.h"
 #include "field/stages/snail_stage.h"
-#include "field/stages/explosive_stage.h"
-#include "field/stages/mole_stage.h"
-#include "field/stages/sand_stage.h"
 #include "field/stages/spider_stage.h"
 #include "level/task_controller.h"
 
@@ -47,7 +47,8 @@ struct Row {
 // then lets the field fall for its reason.
 const Row SEQUENCE[] = {
     // Explosives count down; snails that have reached the top are paid off.
-    {ReasonsOfAMess::SnailsDestruction, {TURN<&ExplosiveStage::InformExplosive>, TURN<&SnailStage::InformBribeSnail>}},
+    {ReasonsOfAMess::SnailsDestruction,
+     {TURN<&ExplosiveStage::InformExplosive>, TURN<&SnailStage::InformBribeSnail>}},
     // Snails climb.
     {ReasonsOfAMess::SnailsMove, {TURN<&SnailStage::MoveSnails>}},
     // Lairs let out new snails.
@@ -75,7 +76,9 @@ const Row SEQUENCE[] = {
     // Twisters swallow a chip each.
     {ReasonsOfAMess::TwisterFinished, {TURN<&ChipEaterStage::TwisterLogic>}},
     // Spiders spin, cannons fire, sand spreads, moles dig down.
-    {ReasonsOfAMess::SecondStageMecs, {TURN<&SpiderStage::SpiderLogic>, TURN<&CannonStage::CannonLogic>, TURN<&SandStage::CreateSpread>, TURN<&MoleStage::MoleLogic>}},
+    {ReasonsOfAMess::SecondStageMecs,
+     {TURN<&SpiderStage::SpiderLogic>, TURN<&CannonStage::CannonLogic>, TURN<&SandStage::CreateSpread>,
+      TURN<&MoleStage::MoleLogic>}},
     // Moles come up; sheep turn their neighbours.
     {ReasonsOfAMess::Sheep, {TURN<&MoleStage::RefreshMoles>, TURN<&SheepStage::SheepLogic>}},
     // Crows recover.
