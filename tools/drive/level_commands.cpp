@@ -1,6 +1,12 @@
+#include <limits>
+#include <stdexcept>
+
 #include "base/text.h"
 #include "drive/driver.h"
+#include "harness/bot/autoplay.h"
+#include "harness/bot/bot.h"
 #include "harness/level_control.h"
+#include "harness/simulation.h"
 
 namespace bw {
 namespace {
@@ -14,12 +20,22 @@ void OpenLevel(Simulation& game, const Arguments& arguments, Json&) {
   StartLevelFile(game, arguments.Rest());
 }
 
+void LetBotPlay(Simulation& game, Bot& bot, int moves) {
+  const PlayEnd end = Autoplay(game, bot, moves);
+  if (end == PlayEnd::Locked) throw std::runtime_error("The field takes no moves");
+  if (end == PlayEnd::DeadEnd) throw std::runtime_error("No move is left on the field");
+  game.Settle();
+}
+
 }  // namespace
 
 void AddLevelCommands(Driver& driver) {
   driver.Add("level", OpenLevel);
   driver.Add("swap", [](Simulation& game, const Arguments& arguments, Json&) {
     SwapCells(game, CellAt(arguments, 0), CellAt(arguments, 2));
+  });
+  driver.Add("autoplay", [bot = Bot()](Simulation& game, const Arguments& arguments, Json&) mutable {
+    LetBotPlay(game, bot, arguments.Count() > 0 ? arguments.Int(0) : std::numeric_limits<int>::max());
   });
   driver.Add("cell", [](Simulation& game, const Arguments& arguments, Json&) {
     TapCell(game, CellAt(arguments, 0));
