@@ -1,0 +1,25 @@
+#include <algorithm>
+#include <climits>
+
+#include "progress/sync_helper.h"
+#include "progress/user_data.h"
+#include "progress/user_data_holder.h"
+#include "server/messages/authentication_message.h"
+
+namespace bw {
+
+void UserDataHolder::PrepareMessage(AuthenticationMessage& message) {
+  SyncHelper::PrepareMessage(Data(), message.params);
+}
+
+void UserDataHolder::RefreshUserProgress(const ServerDataModel::SocialPlayerData& remoteData) {
+  SyncHelper::ChangeUserProgress(Data(), remoteData);
+  if (const int gift = remoteData.data.player.syncCoins; gift >= 0) {
+    const int previousSum = Data().Coins;
+    Data().Coins = static_cast<int>(std::min<int64_t>(int64_t{previousSum} + gift, INT_MAX));
+    FireOnCoinsChangedEvent(previousSum);
+  }
+  WriteUserData();
+}
+
+}  // namespace bw

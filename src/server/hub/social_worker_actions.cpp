@@ -1,0 +1,113 @@
+#include "app/text/lang_manager.h"
+#include "engine/services.h"
+#include "platform/device.h"
+#include "platform/settings.h"
+#include "progress/user_data_holder.h"
+#include "server/connection/socket_worker.h"
+#include "server/hub/social_worker.h"
+#include "server/messages/server_messages.h"
+#include "social/integration.h"
+#include "ui/windows/info_window.h"
+#include "ui/windows/windows_controller.h"
+
+namespace bw {
+
+void SocialWorker::WhenSignedIn(Action act, ResponseCallback fail) {
+  if (!IsInternet()) {
+    CallOnce(fail, BaseResponse{CODE_NO_INTERNET, "No internet"});
+    return ShowNoInternetMessage();
+  }
+  if (IsLogined()) return act();
+
+  const auto onLogin = [act, fail](const LoginResponse& login) {
+    if (login.IsSuccess()) return act();
+    if (fail) fail(login.Code == LoginResponse::CODE_CANCEL ? BaseResponse{CODE_USER_CANCEL, "Cancel"} : login);
+  };
+  ChooseSocialNetwork([this, onLogin](SocialNetworkType network) {
+    if (network == SocialNetworkType::None) return onLogin({{LoginResponse::CODE_CANCEL}});
+    Login(network, onLogin);
+  });
+}
+
+void SocialWorker::PostWall(const PostWallData& post, ResponseCallback callback) {
+  ReportRequestStarted(SocialProccesType::PostWall);
+  const auto finish = [this, callback](const BaseResponse& response) {
+    ReportRequestFinished(SocialProccesType::PostWall);
+    if (callback) callback(response);
+  };
+  WhenSignedIn([post, finish] { Integration::WallPost(post, finish); }, finish);
+}
+
+void SocialWorker::Invite(const InviteData& invite, ResponseCallback callback) {
+  WhenSignedIn([invite, callback] { Integration::InviteFriends(invite, callback); }, callback);
+}
+
+void SocialWorker::Request(const InviteData& data, ResponseCallback callback) {
+  WhenSignedIn([data, callback] { Integration::AppRequest(data, callback); }, callback);
+}
+
+void SocialWorker::GetFriends(GetFriendsOptions options, FriendsCallback callback) {
+  WhenSignedIn([options, callback] { Integration::GetFriends(options, callback); },
+               [callback](const BaseResponse& failure) { callback({failure}); });
+}
+
+void SocialWorker::PostWall(const PostWallDataPtr& data) {
+  PostWall(*data, [this, data](const BaseResponse& response) { OnPostFinished.Raise(response.IsSuccess(), data); });
+}
+
+void SocialWorker::Invite(const InviteDataPtr& invite) {
+  Invite(*invite, [this, invite](const BaseResponse& response) {
+    OnFriendsInviteFinished.Raise(response.IsSuccess(), invite);
+    if (response.IsSuccess()) UserDataHolder::GoogleAchievementsFriendsInvite(0);
+  });
+}
+
+void SocialWorker::Request(const InviteDataPtr& data) {
+  Request(*data,
+          [this, data](const BaseResponse& response) { OnFriendsRequestFinished.Raise(response.IsSuccess(), data); });
+}
+
+void SocialWorker::ChooseSocialNetwork(NetworkCallback callback) {
+  OpenAuthWindow(std::move(callback), AuthWindowDocking::Other);
+}
+
+void SocialWorker::LoginAnyPlace(AuthWindowDocking parrentReason) {
+  UserDataHolder::Session().loginReason = parrentReason;
+  OpenAuthWindow(
+      [this](SocialNetworkType network) {
+        if (network != SocialNetworkType::None) Login(network, nullptr);
+      },
+      parrentReason);
+}
+
+// With no network to choose from, the choice is none.
+void SocialWorker::OpenAuthWindow(NetworkCallback callback, AuthWindowDocking) {
+  callback(SocialNetworkType::None);
+}
+
+void SocialWorker::ShowNoInternetMessage() const {
+  InfoWindow::ShowNoInternet();
+}
+
+void SocialWorker::ShowInviteFriendsWindow() {
+  const SocialNetworkType network = GetCurrentType();
+  if (network == SocialNetworkType::VK) {
+    WindowsController::GetInstance().ShowWindow(WindowType::VkInvite);
+  } else if (network == SocialNetworkType::Facebook || network == SocialNetworkType::OK) {
+    Invite(std::make_shared<InviteData>(LangManager::GetText(LangElement::invite_friends_message),
+                                        Integration::NetworkSetting(network, "gamePage")));
+  }
+}
+
+void SocialWorker::GetRealTime(ReplyCallback callback) {
+  if (!IsInternet()) return;
+  SocketWorker->GetRealTime(RealTimeMessage({.uid = GetDevice().DeviceId()}).ToJsonString(), std::move(callback));
+}
+
+void SocialWorker::GetSalesSchedule(const std::string& scheduleVersion, ReplyCallback callback) {
+  if (!IsInternet()) return;
+  const SalesScheduleMessage message({GetSettings().GetString("application.version"), scheduleVersion});
+  SocketWorker->GetSalesSchedule(message.ToJsonString(), std::move(callback));
+}
+
+}  // namespace bw
