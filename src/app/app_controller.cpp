@@ -22,6 +22,7 @@
 #include "progress/game_constants.h"
 #include "progress/player_prefs_saver.h"
 #include "progress/user_data_holder.h"
+#include "server/hub/social_worker.h"
 #include "ui/windows/windows_controller.h"
 
 namespace bw {
@@ -32,6 +33,7 @@ AppController::~AppController() = default;
 void AppController::Bind(Binder& bind) {
   bind.Child(LoadingScreen, "LoadingScreen");
   bind.Child(Dispatcher, "Dispatcher");
+  bind.Child(SocialWorker, "Social");
   bind.Child(WindowsController, "Windows");
   bind.Child(IdBridge, "IdBridge");
   bind.Child(NotificationSender, "NotificationSender");

@@ -14,6 +14,7 @@ class LevelLoader;
 class NotificationSender;
 struct SeasonLevel;
 class Slider;
+class SocialWorker;
 class Text;
 class WindowsController;
 
@@ -73,6 +74,7 @@ class AppController : public Component {
   Ref<Node> LoadingScreen;
   Ref<bw::Dispatcher> Dispatcher;
   Ref<bw::WindowsController> WindowsController;
+  Ref<bw::SocialWorker> SocialWorker;
   Ref<DeviceIdBridge> IdBridge;
   Ref<bw::NotificationSender> NotificationSender;
 

@@ -10,6 +10,7 @@
 #include "level_data/level_loader.h"
 #include "platform/key_value_store.h"
 #include "progress/user_data_holder.h"
+#include "server/hub/social_worker.h"
 #include "ui/windows/windows_controller.h"
 
 namespace bw {
@@ -34,7 +35,7 @@ Routine AppController::Loading() {
     _levelLoader->LoadLevels();
   });
   // 5: the social hub.
-  co_await LoadingStep([] {});
+  co_await LoadingStep([this] { SocialWorker->Init(); });
 
   // 6: new seasons from the server.
   InitProgressBar(1);

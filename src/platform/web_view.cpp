@@ -32,7 +32,8 @@ std::optional<WebView::Result> WebView::Poll() {
   if (!response->Succeeded()) return Result{Kind::Error, _service.empty() ? "unavailable" : response->error};
 
   const Json reply = Json::ParseObjectOrEmpty(response->body);
-  for (const auto& [word, kind] : {std::pair{"token", Kind::Token}, {"redirect", Kind::Redirect}, {"cancel", Kind::Cancel}}) {
+  for (const auto& [word, kind] :
+       {std::pair{"token", Kind::Token}, {"redirect", Kind::Redirect}, {"cancel", Kind::Cancel}}) {
     if (reply.GetString("result") == word) return Result{kind, reply.GetString("text")};
   }
   return Result{Kind::Error, reply.GetString("text")};

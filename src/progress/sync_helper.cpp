@@ -44,7 +44,8 @@ size_t MergeResults(std::vector<PlayerData::Season>& seasons, const ServerDataMo
 void MergeBags(std::vector<PlayerData::Season>& seasons, const ServerDataModel::Player& player) {
   for (size_t i = 0; i < std::min(seasons.size(), player.opened_bags.size()); ++i) {
     if (!player.opened_bags[i]) continue;
-    for (size_t j = 0; const bool opened : player.opened_bags[i]->Opened) seasons[i].OpenedBags[j++] |= opened;
+    for (size_t j = 0; const bool opened : player.opened_bags[i]->Opened)
+      seasons[i].OpenedBags[j++] |= opened;
   }
 }
 
@@ -65,7 +66,8 @@ void SyncHelper::PrepareMessage(const UserData& data, AuthenticationMessageParam
 
 void SyncHelper::ChangeUserProgress(UserData& data, const ServerDataModel::SocialPlayerData& remoteData) {
   const ServerDataModel::Player& player = remoteData.data.player;
-  const size_t open = std::max(MergeResults(data.Seasons, player), CountUnlockedSeasons(player.unlocked_levels));
+  const size_t open =
+      std::max(MergeResults(data.Seasons, player), CountUnlockedSeasons(player.unlocked_levels));
   MergeBags(data.Seasons, player);
   for (size_t i = 0; i < std::min(open, data.Seasons.size()); ++i) data.Seasons[i].IsOpened = true;
 }

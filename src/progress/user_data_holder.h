@@ -20,7 +20,12 @@
 
 namespace bw {
 
+struct AuthenticationMessage;
 struct UserData;
+
+namespace ServerDataModel {
+struct SocialPlayerData;
+}
 
 // The way to the player's progress, and the rules that change it. A change is saved at once unless its
 // operation says otherwise; then it goes out with the next save. Seasons and levels count from 0.
@@ -224,6 +229,12 @@ class UserDataHolder {
   static void ConsumeSeasonOfferPayment();
   static bool IsSeasonOfferPaymentTimeout();
   static void SetSeasonOfferPaymentTimeout(bool isTimeout);
+
+  // --- Sync with the game server ---
+
+  static void PrepareMessage(AuthenticationMessage& message);
+  // Keeps the better of each result, and adds the coins that the server sends.
+  static void RefreshUserProgress(const ServerDataModel::SocialPlayerData& remoteData);
 
   // --- Flags ---
 

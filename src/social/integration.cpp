@@ -13,8 +13,6 @@ BaseResponse NotLoggedIn() {
 
 }  // namespace
 
-void Integration::Init() {}
-
 std::string Integration::NetworkSetting(SocialNetworkType type, std::string_view key) {
   return GetSettings().GetString(Format("social.{0}.{1}", ToLower(NameOf(type)), key));
 }
@@ -81,8 +79,10 @@ void Integration::Logout(ResponseCallback callback, SocialNetworkType type) {
   Forward(std::move(finish), [](auto& adapter, auto answer) { adapter.Logout(answer); });
 }
 
-void Integration::CheckToken(const std::string& accessToken, const std::string& userId, ResponseCallback callback) {
-  Forward(std::move(callback), [&](auto& adapter, auto answer) { adapter.CheckToken(accessToken, userId, answer); });
+void Integration::CheckToken(const std::string& accessToken, const std::string& userId,
+                             ResponseCallback callback) {
+  Forward(std::move(callback),
+          [&](auto& adapter, auto answer) { adapter.CheckToken(accessToken, userId, answer); });
 }
 
 void Integration::WallPost(const PostWallData& post, ResponseCallback callback) {

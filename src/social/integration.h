@@ -10,17 +10,18 @@
 namespace bw {
 
 // The game's one way into the social networks. It holds the adapter of one network at a time and forwards to
-// it. Every callback is called exactly once: at once when there is no adapter, and with code 0 when the adapter
-// is replaced before it has answered.
+// it. Every callback is called exactly once: at once when there is no adapter, and with code 0 when the
+// adapter is replaced before it has answered.
 class Integration : public Component {
  public:
   static constexpr float TIMEOUT = 15;
 
-  static void Init();
   // Names the class that speaks to a network.
   template <class Adapter>
   static void SetAdapterClass(SocialNetworkType type) {
-    _instance->_adapterClasses[type] = [](Node& node) -> BaseSocialAdapter& { return node.AddComponent<Adapter>(); };
+    _instance->_adapterClasses[type] = [](Node& node) -> BaseSocialAdapter& {
+      return node.AddComponent<Adapter>();
+    };
   }
   // The setting "social.<facebook|vk|ok|apple>.<key>".
   static std::string NetworkSetting(SocialNetworkType type, std::string_view key);
@@ -39,7 +40,8 @@ class Integration : public Component {
   static void Login(LoginOptions options, LoginCallback callback);
   // `type` says whose stored session to end when no adapter exists yet.
   static void Logout(ResponseCallback callback, SocialNetworkType type);
-  static void CheckToken(const std::string& accessToken, const std::string& userId, ResponseCallback callback);
+  static void CheckToken(const std::string& accessToken, const std::string& userId,
+                         ResponseCallback callback);
   static void WallPost(const PostWallData& post, ResponseCallback callback);
   static void InviteFriends(const InviteData& invite, ResponseCallback callback);
   static void AppRequest(const InviteData& invite, ResponseCallback callback);

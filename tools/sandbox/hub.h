@@ -55,7 +55,7 @@ class Hub {
   Reply RunRoute(const std::string& service, Request& request) const;
   Fault TakeFault(const std::string& service, const std::string& subject);
 
-  std::mutex _lock;
+  std::recursive_mutex _lock;
   Options _options;
   Json _settings = Json::Object();
   std::vector<Route> _routes;

@@ -17,6 +17,21 @@ const std::string& Service::FilesFolder() const {
   return _hub._options.filesFolder;
 }
 
+Reply Service::Fetch(const std::string& url) const {
+  const std::string origin = Format("http://{0}:{1}/", LOOPBACK, _hub._options.httpPort);
+  if (!url.starts_with(origin)) return Reply::Status(502);
+
+  const std::string target = Split(url, '#')[0].substr(origin.size() - 1);
+  const size_t query = std::min(target.find('?'), target.size());
+  Request request{.method = "GET", .path = target.substr(0, query)};
+  for (const std::string& pair : SplitNonEmpty(Trim(target.substr(query), "?"), '&')) {
+    const size_t equals = pair.find('=');
+    request.params.Set(UnescapeUrl(pair.substr(0, equals)),
+                       equals == pair.npos ? "" : UnescapeUrl(pair.substr(equals + 1)));
+  }
+  return _hub.HandleRequest(std::move(request)).reply;
+}
+
 void Service::Setting(std::string_view path, Json value) const {
   Json* place = &_hub._settings;
   for (const std::string& key : Split(path, '.')) place = &place->Edit(key);

@@ -61,6 +61,9 @@ class Service {
   // The folder given by --files, or empty.
   const std::string& FilesFolder() const;
 
+  // What a GET of one of the sandbox's own addresses would give, for use inside a handler.
+  Reply Fetch(const std::string& url) const;
+
   // An entry of the settings that --write-config writes, by its dotted path.
   void Setting(std::string_view path, Json value) const;
   // Any HTTP method on the paths that match the regular expression, such as "/users/(\\d+)".

@@ -6,10 +6,12 @@ namespace bw::sandbox {
 
 // Each is a file of services/.
 void AddContentHost(const Service& service);
+void AddDevice(const Service& service);
 void AddGameServer(const Service& service);
 
 void AddServices(Hub& hub) {
   AddContentHost({hub, "content"});
+  AddDevice({hub, "device"});
   AddGameServer({hub, "server"});
 }
 

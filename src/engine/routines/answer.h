@@ -8,7 +8,8 @@
 
 namespace bw {
 
-// Lets a routine wait for a completion callback, which may also come at once or after the routine has stopped.
+// Lets a routine wait for a completion callback, which may also come at once or after the routine has
+// stopped.
 //
 //   const Answer<std::string> reply;
 //   server.Ask(reply.Receiver());

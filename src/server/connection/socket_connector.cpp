@@ -56,7 +56,8 @@ std::string SocketConnector::PrepareMessage(const std::string& text) {
 
 void SocketConnector::Connect() {
   // Bytes that nobody asked for would be taken for the reply.
-  if (_socket && (_socket->GetState() != Socket::State::Connected || _socket->Available() > 0)) CloseConnection();
+  if (_socket && (_socket->GetState() != Socket::State::Connected || _socket->Available() > 0))
+    CloseConnection();
   if (!_socket && !Host().empty()) _socket = GetNetwork().Connect(Host(), Port());
 }
 

@@ -69,7 +69,8 @@ void SocketWorker::GetSalesSchedule(const std::string& message, ReplyCallback ca
   SendForNormalReply(message, std::move(callback));
 }
 
-void SocketWorker::MobileGetSpentCoinsGroupMessageRequests(const std::string& message, ReplyCallback callback) {
+void SocketWorker::MobileGetSpentCoinsGroupMessageRequests(const std::string& message,
+                                                           ReplyCallback callback) {
   SendForNormalReply(message, std::move(callback));
 }
 

@@ -69,7 +69,8 @@ std::vector<MiniTopPersonData> FriendsLevelScore::GetMiniTopPersonData() const {
   return persons;
 }
 
-SocialDataContainer::SocialDataContainer() : FriendsScore(static_cast<size_t>(AppController::GetSeasonsCount())) {}
+SocialDataContainer::SocialDataContainer()
+    : FriendsScore(static_cast<size_t>(AppController::GetSeasonsCount())) {}
 
 std::string SocialDataContainer::ToJsonString() const {
   Json grid = Json::Array();

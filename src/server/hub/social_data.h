@@ -47,7 +47,8 @@ struct FriendsLevelScore {
 };
 
 // By season and level.
-using FriendsScoreGrid = std::vector<std::array<std::optional<FriendsLevelScore>, GameConstants::MAX_LEVEL_IN_SEASON>>;
+using FriendsScoreGrid =
+    std::vector<std::array<std::optional<FriendsLevelScore>, GameConstants::MAX_LEVEL_IN_SEASON>>;
 
 // What is kept of the network between runs, so that friends show before the next sync.
 struct SocialDataContainer {

@@ -38,7 +38,8 @@ void SocialDataSaver::Clear() {
   GetStore().Flush();
 }
 
-void SocialDataSaver::GetSocialData(std::vector<FriendProgress>& fProgress, std::vector<SocialProfile>& appFriends,
+void SocialDataSaver::GetSocialData(std::vector<FriendProgress>& fProgress,
+                                    std::vector<SocialProfile>& appFriends,
                                     std::vector<SocialProfile>& invFriends) {
   fProgress = Container().FriendsProgress;
   appFriends = Container().AppFriends;

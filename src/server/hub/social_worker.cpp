@@ -56,7 +56,6 @@ void SocialWorker::Bind(Binder& bind) {
 }
 
 void SocialWorker::Init() {
-  Integration::Init();
   _socialData = PlayerPrefsSaver::ReadRecord<SocialData>(PlayerPrefsSaver::SOCIAL_DATA_KEY);
   LocaliseWebView();
   SocialDataSaver::ReadData();

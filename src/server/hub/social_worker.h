@@ -60,7 +60,9 @@ class SocialWorker : public Component {
 
   void ReportRequestStarted(SocialProccesType type);
   void ReportRequestFinished(SocialProccesType type);
-  bool IsProcessContinue(SocialProccesType type) const { return _isProcessContinue[static_cast<size_t>(type)]; }
+  bool IsProcessContinue(SocialProccesType type) const {
+    return _isProcessContinue[static_cast<size_t>(type)];
+  }
 
   // --- Actions on the network (social_worker_actions.cpp) ---
 

@@ -21,7 +21,9 @@ void SocialWorker::WhenSignedIn(Action act, ResponseCallback fail) {
 
   const auto onLogin = [act, fail](const LoginResponse& login) {
     if (login.IsSuccess()) return act();
-    if (fail) fail(login.Code == LoginResponse::CODE_CANCEL ? BaseResponse{CODE_USER_CANCEL, "Cancel"} : login);
+    if (!fail) return;
+    if (login.Code == LoginResponse::CODE_CANCEL) return fail({CODE_USER_CANCEL, "Cancel"});
+    fail(login);
   };
   ChooseSocialNetwork([this, onLogin](SocialNetworkType network) {
     if (network == SocialNetworkType::None) return onLogin({{LoginResponse::CODE_CANCEL}});
@@ -52,7 +54,8 @@ void SocialWorker::GetFriends(GetFriendsOptions options, FriendsCallback callbac
 }
 
 void SocialWorker::PostWall(const PostWallDataPtr& data) {
-  PostWall(*data, [this, data](const BaseResponse& response) { OnPostFinished.Raise(response.IsSuccess(), data); });
+  PostWall(*data,
+           [this, data](const BaseResponse& response) { OnPostFinished.Raise(response.IsSuccess(), data); });
 }
 
 void SocialWorker::Invite(const InviteDataPtr& invite) {
@@ -63,8 +66,9 @@ void SocialWorker::Invite(const InviteDataPtr& invite) {
 }
 
 void SocialWorker::Request(const InviteDataPtr& data) {
-  Request(*data,
-          [this, data](const BaseResponse& response) { OnFriendsRequestFinished.Raise(response.IsSuccess(), data); });
+  Request(*data, [this, data](const BaseResponse& response) {
+    OnFriendsRequestFinished.Raise(response.IsSuccess(), data);
+  });
 }
 
 void SocialWorker::ChooseSocialNetwork(NetworkCallback callback) {
@@ -101,7 +105,8 @@ void SocialWorker::ShowInviteFriendsWindow() {
 
 void SocialWorker::GetRealTime(ReplyCallback callback) {
   if (!IsInternet()) return;
-  SocketWorker->GetRealTime(RealTimeMessage({.uid = GetDevice().DeviceId()}).ToJsonString(), std::move(callback));
+  SocketWorker->GetRealTime(RealTimeMessage({.uid = GetDevice().DeviceId()}).ToJsonString(),
+                            std::move(callback));
 }
 
 void SocialWorker::GetSalesSchedule(const std::string& scheduleVersion, ReplyCallback callback) {

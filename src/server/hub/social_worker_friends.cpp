@@ -44,7 +44,8 @@ void SocialWorker::TakeFriends(std::vector<SocialProfile> fetched, bool inApp, S
   }
   if (!inApp) {
     Log::Info("Code success OnGetInvFriendsFinished");
-    std::erase_if(fetched, [this](const SocialProfile& profile) { return FindProfile(_appFriends, profile.Uid); });
+    std::erase_if(fetched,
+                  [this](const SocialProfile& profile) { return FindProfile(_appFriends, profile.Uid); });
     if (!replaces) Log::Info("not FB OnGetInvFriendsFinished");
   }
 
@@ -103,7 +104,8 @@ const FriendsLevelScore* SocialWorker::GetCachedFriendsScore(int season, int lev
   return SocialDataSaver::GetFriendsScore(season, level);
 }
 
-void SocialWorker::RefreshFriendsSortInfo(SocialNetworkType curNetwork, const std::vector<std::string>& userIds) {
+void SocialWorker::RefreshFriendsSortInfo(SocialNetworkType curNetwork,
+                                          const std::vector<std::string>& userIds) {
   for (const std::string& userId : userIds) RefreshFriendsSortInfo(curNetwork, userId);
 }
 
@@ -116,7 +118,8 @@ std::vector<SocialProfile> SocialWorker::SortFriendsByRecentInvites(SocialNetwor
                                                                     std::vector<SocialProfile> inputList) {
   InviteTimes& invited = _lastInviteTimes[curNetwork];
   RemoveOldDates(invited);
-  std::ranges::stable_sort(inputList, {}, [&](const SocialProfile& profile) { return invited.contains(profile.Uid); });
+  std::ranges::stable_sort(inputList, {},
+                           [&](const SocialProfile& profile) { return invited.contains(profile.Uid); });
   return inputList;
 }
 

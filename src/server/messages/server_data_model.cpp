@@ -142,7 +142,8 @@ void FriendsLastLevel::ReadFromJsonObject(const Json& json) {
 void Data::ReadFromJsonObject(const Json& json) {
   sync_success = json.GetBool("sync_success");
   player.ReadFromJsonObject(json["player"]);
-  for (const Json& item : json.GetArray("friends_last_levels")) friends_last_levels.emplace_back().ReadFromJsonObject(item);
+  for (const Json& item : json.GetArray("friends_last_levels"))
+    friends_last_levels.emplace_back().ReadFromJsonObject(item);
 }
 
 void SocialPlayerData::ReadFromJson(std::string_view text) {

@@ -58,7 +58,9 @@ struct RealTimeMessage : BaseServerMessage<RealTimeMessageParams> {
 };
 
 struct SalesScheduleParams {
-  Json ToJsonObject() const { return Json::Object({{"app_version", app_version}, {"doc_version", doc_version}}); }
+  Json ToJsonObject() const {
+    return Json::Object({{"app_version", app_version}, {"doc_version", doc_version}});
+  }
 
   std::string app_version;
   std::string doc_version;

@@ -44,7 +44,8 @@ Routine BaseSocialAdapter::RunWebRequest(HttpRequest data, HttpCallback callback
 BaseResponse BaseSocialAdapter::GetBaseResponeFromHttp(const HttpUtils::HttpResponse& httpResponse) {
   using HttpUtils::HttpResponseType;
   if (httpResponse.Type == HttpResponseType::Timeout) return {BaseResponse::CODE_TIMEOUT, "Timeout"};
-  if (httpResponse.Type == HttpResponseType::Error) return {BaseResponse::CODE_HTTP_ERROR, httpResponse.www->error};
+  if (httpResponse.Type == HttpResponseType::Error)
+    return {BaseResponse::CODE_HTTP_ERROR, httpResponse.www->error};
   return {BaseResponse::CODE_SUCCESS, httpResponse.www->body};
 }
 

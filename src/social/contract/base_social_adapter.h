@@ -45,7 +45,8 @@ class BaseSocialAdapter : public Component {
   // Resumes the stored session when there is one.
   virtual void Login(LoginCallback callback) = 0;
   virtual void Logout(ResponseCallback callback) = 0;
-  virtual void CheckToken(const std::string& accessToken, const std::string& userId, ResponseCallback callback) = 0;
+  virtual void CheckToken(const std::string& accessToken, const std::string& userId,
+                          ResponseCallback callback) = 0;
   virtual void PostWall(const PostWallData& post, ResponseCallback callback) = 0;
   // Asks friends to install the game.
   virtual void Invite(const InviteData& invite, ResponseCallback callback) = 0;
@@ -72,10 +73,11 @@ class BaseSocialAdapter : public Component {
   static std::string Decrypt(std::string input) { return input; }
 
   void StartWebRequest(HttpRequest data, HttpCallback callback);
-  // Answers the page's text, or with a redirect address the page's address once it gets there. Answers nothing
-  // on a cancel, on an error, and while another page is open.
+  // Answers the page's text, or with a redirect address the page's address once it gets there. Answers
+  // nothing on a cancel, on an error, and while another page is open.
   void CreateWebView(const std::string& loadUrl, WebViewObject::Callback callback);
-  void CreateWebView(const std::string& loadUrl, const std::string& redirectUrl, WebViewObject::Callback callback);
+  void CreateWebView(const std::string& loadUrl, const std::string& redirectUrl,
+                     WebViewObject::Callback callback);
   // Cancels a page that is open.
   void ResetCookes(Action callback);
 

@@ -37,7 +37,15 @@ void FacebookSocialProfile::ReadFromJson(const Json& json) {
 }
 
 FacebookSocialProfile::operator SocialProfile() const {
-  return {.Uid = id, .PictureUrl = picture.data.url, .Name = name, .Age = AgeOf(birthday, TIME_FORMAT), .Sex = SexOf(gender), .FirstName = first_name, .LastName = last_name, .Country = country, .City = city};
+  return {.Uid = id,
+          .PictureUrl = picture.data.url,
+          .Name = name,
+          .Age = AgeOf(birthday, TIME_FORMAT),
+          .Sex = SexOf(gender),
+          .FirstName = first_name,
+          .LastName = last_name,
+          .Country = country,
+          .City = city};
 }
 
 void VKSocialProfile::ReadFromJson(const Json& json) {
@@ -55,7 +63,15 @@ void VKSocialProfile::ReadFromJson(const Json& json) {
 }
 
 VKSocialProfile::operator SocialProfile() const {
-  return {.Uid = ToText(uid), .PictureUrl = photo_medium, .Name = first_name + " " + last_name, .Age = AgeOf(bdate, TIME_FORMAT), .Sex = sex, .FirstName = first_name, .LastName = last_name, .Country = country, .City = city};
+  return {.Uid = ToText(uid),
+          .PictureUrl = photo_medium,
+          .Name = first_name + " " + last_name,
+          .Age = AgeOf(bdate, TIME_FORMAT),
+          .Sex = sex,
+          .FirstName = first_name,
+          .LastName = last_name,
+          .Country = country,
+          .City = city};
 }
 
 void OKSocialProfle::ReadFromJson(const Json& json) {
@@ -73,7 +89,15 @@ void OKSocialProfle::ReadFromJson(const Json& json) {
 }
 
 OKSocialProfle::operator SocialProfile() const {
-  return {.Uid = uid, .PictureUrl = pic_1, .Name = name, .Age = age, .Sex = SexOf(gender), .FirstName = first_name, .LastName = last_name, .Country = location.country, .City = location.city};
+  return {.Uid = uid,
+          .PictureUrl = pic_1,
+          .Name = name,
+          .Age = age,
+          .Sex = SexOf(gender),
+          .FirstName = first_name,
+          .LastName = last_name,
+          .Country = location.country,
+          .City = location.city};
 }
 
 }  // namespace bw

@@ -5,7 +5,15 @@
 namespace bw {
 
 Json SocialProfile::ToJsonObject() const {
-  return Json::Object({{"Uid", Uid}, {"PictureUrl", PictureUrl}, {"Name", Name}, {"Age", Age}, {"Sex", Sex}, {"FirstName", FirstName}, {"LastName", LastName}, {"Country", Country}, {"City", City}});
+  return Json::Object({{"Uid", Uid},
+                       {"PictureUrl", PictureUrl},
+                       {"Name", Name},
+                       {"Age", Age},
+                       {"Sex", Sex},
+                       {"FirstName", FirstName},
+                       {"LastName", LastName},
+                       {"Country", Country},
+                       {"City", City}});
 }
 
 void SocialProfile::ReadFromJson(const Json& json) {

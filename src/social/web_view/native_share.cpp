@@ -14,7 +14,8 @@ void NativeShare::Share(const std::string& text, const std::string& url, std::fu
   const HttpRequest::Fields sheet = {{"title", "Share"}, {"type", "text/plain"}, {"text", text + " " + url}};
   receiver.AddComponent<WWWRequset>().Init(GetSettings().GetString("device.shareSheet"), sheet,
                                            [callback](bool, const HttpResponse& response) {
-                                             if (!response.Succeeded()) Log::Warning("The share sheet did not open");
+                                             if (!response.Succeeded())
+                                               Log::Warning("The share sheet did not open");
                                              if (callback) callback(response.Succeeded());
                                            });
 }

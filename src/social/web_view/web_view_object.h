@@ -13,8 +13,8 @@ class Button;
 class Text;
 class WebView;
 
-// One web page over the game, for a network's sign-in or dialog. It hands exactly one answer to its caller and
-// then destroys itself.
+// One web page over the game, for a network's sign-in or dialog. It hands exactly one answer to its caller
+// and then destroys itself.
 class WebViewObject : public Component {
  public:
   // Nothing means that the player closed the page, or that it failed.

@@ -6,7 +6,8 @@
 
 namespace bw {
 
-void WWWRequset::Init(const std::string& url, const std::optional<HttpRequest::Fields>& form, Callback callback) {
+void WWWRequset::Init(const std::string& url, const std::optional<HttpRequest::Fields>& form,
+                      Callback callback) {
   _www = GetNetwork().Send(form ? HttpRequest::PostForm(url, *form) : HttpRequest::Get(url));
   _callback = std::move(callback);
   // For the log, which must not see a token among the parameters.

@@ -19,7 +19,8 @@ Reply Visit(const Service& service, std::string url, const std::string& redirect
     if (!redirectUrl.empty() && url.starts_with(redirectUrl)) return Outcome("redirect", url);
     const Reply page = service.Fetch(url);
     if (page.status >= 400) return Outcome("error", "the page did not load");
-    if (page.location.empty()) return redirectUrl.empty() ? Outcome("token", page.body) : Outcome("cancel", "");
+    if (page.location.empty())
+      return redirectUrl.empty() ? Outcome("token", page.body) : Outcome("cancel", "");
     url = page.location;
   }
   return Outcome("error", "too many redirects");
@@ -33,7 +34,8 @@ void AddDevice(const Service& service) {
   service.Setting("device.shareSheet", service.Url("/share"));
 
   service.Route("/web_view/open", [service, cancels](const Request& request) {
-    if (*cancels <= 0) return Visit(service, request.params.GetString("url"), request.params.GetString("redirectUrl"));
+    if (*cancels <= 0)
+      return Visit(service, request.params.GetString("url"), request.params.GetString("redirectUrl"));
     --*cancels;
     return Outcome("cancel", "");
   });
