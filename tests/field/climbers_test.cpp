@@ -51,12 +51,14 @@ TEST_F(ClimbersTest, WhereAMoveLeavesAClimber) {
     std::string_view after;
     bool offer = false;
   } cases[] = {
-      {{".", ".", "r+snail", "g+snail"}, ".SS."},   {{"rock", "r+snail", "g+snail", "."}, "XSS."},
-      {{".", "rock", "lock", "r+snail"}, "SX.."},   {{".", ".", "r+snail+net", "."}, "..S."},
-      {{"r+snail+lock", ".", ".", "."}, "S..."},    {{"#", "#", "r+snail", "."}, "##S.", true},
-      {{".", ".", "r+rabbit", "g+rabbit"}, ".RR."}, {{".", "rock", "crate", "r+rabbit"}, "RX.."},
-      {{"#", "#", "r+rabbit", "."}, "##.."},        {{"rock", "r+rabbit", ".", "."}, "XR.."},
-      {{"r+rabbit+net", ".", ".", "."}, "R..."},
+      {{".", ".", "r+snail", "g+snail"}, ".SS."},     {{"rock", "r+snail", "g+snail", "."}, "XSS."},
+      {{".", "rock", "lock", "r+snail"}, "SX.."},     {{".", ".", "r+snail+net", "."}, "..S."},
+      {{"r+snail+lock", ".", ".", "."}, "S..."},      {{"#", "#", "r+snail", "."}, "##S.", true},
+      {{"#", "acorn", "r+snail", "."}, "#XS.", true}, {{"#", "jar", "r+snail", "."}, "#SX."},
+      {{".", "acorn", "r+snail", "."}, ".SX."},       {{"#", "acorn", "r+rabbit", "."}, "#XR."},
+      {{".", "acorn", "r+rabbit", "."}, "RX.."},      {{".", ".", "r+rabbit", "g+rabbit"}, ".RR."},
+      {{".", "rock", "crate", "r+rabbit"}, "RX.."},   {{"#", "#", "r+rabbit", "."}, "##.."},
+      {{"rock", "r+rabbit", ".", "."}, "XR.."},       {{"r+rabbit+net", ".", ".", "."}, "R..."},
   };
   for (const auto& test : cases) {
     Start(WithFirstColumn(test.column));

@@ -46,6 +46,7 @@ TEST_F(RidersTest, WhereLocustsHop) {
     Cells after;
   } cases[] = {
       {{"# # locust1 .", "# # # .", "# # . #"}, {{7, 0}}},
+      {{"# # locust1 #", "# # acorn #", "# # rock #"}, {{6, 1}}},
       {{"# # locust1 #", "# # net .", "# # . #"}, {{6, 0}}},
       {{"# # locust1+lock .", "# # . .", "# # . #"}, {{6, 0}}},
       {{"# # locust2 .", "# # . .", "# # # #"}, {{7, 1}}},
