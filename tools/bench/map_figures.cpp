@@ -1,8 +1,9 @@
-#include <algorithm>
+#include <cstdlib>
 #include <stdexcept>
 
 #include "bench/bench.h"
 #include "engine/input/input.h"
+#include "engine/scene/scene.h"
 #include "engine/services.h"
 #include "harness/shortcuts.h"
 #include "harness/simulation.h"
@@ -11,7 +12,7 @@
 
 namespace bw {
 
-// Wheels the map from its first season to its last at the speed of a hard fling. The frame times cover
+// Wheels the map from its first season to its last and back at the speed of a hard fling. The frame times cover
 // updating and building the draw list; some of the frames are also drawn, so that the memory includes the
 // textures.
 void MeasureMap() {
@@ -26,22 +27,25 @@ void MeasureMap() {
   OpenScreen(game, "map");
 
   std::vector<double> frames;
-  for (int season = 1; season <= GameConstants::MAX_SEASON_COUNT + 1; ++season) {
-    for (int frame = 0; frame < FRAMES_PER_SEASON; ++frame) {
+  const auto scroll = [&](int seasons, const std::string& levelReached) {
+    const float notches = (seasons > 0 ? -NOTCHES_PER_SEASON : NOTCHES_PER_SEASON) / FRAMES_PER_SEASON;
+    for (int frame = 0; frame < std::abs(seasons) * FRAMES_PER_SEASON; ++frame) {
       const DrawList* drawList = nullptr;
       frames.push_back(MillisecondsOf([&] {
-        GetInput().Wheel(-NOTCHES_PER_SEASON / FRAMES_PER_SEASON);
+        GetInput().Wheel(notches);
         game.Step();
         drawList = &game.BuildFrame();
       }));
       if (frame % DRAWN_EVERY == 0) GetDisplay().Present(*drawList);
     }
-    if (season == 20) Report("map_rss_season_20_mb", ResidentMegabytes(), "MB");
-    if (season == 140) Report("map_rss_season_140_mb", ResidentMegabytes(), "MB");
-  }
-  if (std::ranges::count(game.Buttons(), "Level5300") == 0)
-    throw std::runtime_error("the map's end was not reached");
+    if (!GetScene().Stage().Find(levelReached)) throw std::runtime_error(levelReached + " was not reached");
+  };
+  scroll(50, "Level1001");
+  Report("map_rss_season_50_mb", ResidentMegabytes(), "MB");
+  scroll(216, "Level5300");
   Report("map_rss_season_265_mb", ResidentMegabytes(), "MB");
+  scroll(-266, "Level1");
+  Report("map_rss_back_at_season_1_mb", ResidentMegabytes(), "MB");
   Report("map_scroll_p99_ms", Percentile(frames, 0.99), "ms");
   Report("map_scroll_max_ms", Percentile(frames, 1), "ms");
 }
