@@ -36,7 +36,9 @@ class MapBackgroundsTest : public ScreenTest {
                     Json::Object({{"path", "mobile/bundles/Linux/mapbackinfo6.bundle"}, {"text", bundle}}));
   }
   size_t Downloads() const { return sandbox.Records("content", "mapbackinfo6").size(); }
-  static std::string CacheFile() { return Files::Join(GetDataFolder(), "backgrounds/v8/mapbackinfo6.bundle"); }
+  static std::string CacheFile() {
+    return Files::Join(GetDataFolder(), "backgrounds/v8/mapbackinfo6.bundle");
+  }
   Vec2 ThirdLevelOfSixthSeason() {
     game->Wait(0.1f);
     return NodeAt("Level103").position;

@@ -12,9 +12,9 @@
 
 namespace bw {
 
-// Wheels the map from its first season to its last and back at the speed of a hard fling. The frame times cover
-// updating and building the draw list; some of the frames are also drawn, so that the memory includes the
-// textures.
+// Wheels the map from its first season to its last and back at the speed of a hard fling. The frame times
+// cover updating and building the draw list; some of the frames are also drawn, so that the memory includes
+// the textures.
 void MeasureMap() {
   constexpr int LEVELS = GameConstants::MAX_SEASON_COUNT * GameConstants::MAX_LEVEL_IN_SEASON;
   constexpr int FRAMES_PER_SEASON = 16;

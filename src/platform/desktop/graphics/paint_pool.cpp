@@ -33,6 +33,8 @@ PaintPool::PaintPool() {
 
 void PaintPool::Add(std::shared_ptr<PaintJob> job) {
   const std::lock_guard lock(_mutex);
+  // What the cache has let go of meanwhile, as in a long fling across the map, is not worth painting.
+  std::erase_if(_waiting, [](const auto& waiting) { return waiting.use_count() == 1; });
   _waiting.push_back(std::move(job));
   _added.notify_one();
 }
