@@ -6,6 +6,7 @@
 #include "field/effects/field_particles_controller.h"
 #include "field/field_controller.h"
 #include "field/items/tile.h"
+#include "field/tile_choice.h"
 #include "field/weighted_random.h"
 
 namespace bw {
@@ -42,17 +43,7 @@ Tile* Twister::GetRandomTile(const std::vector<Tile*>& availableItems) const {
 }
 
 Tile* Twister::GetWeightedRandomTile(const std::vector<Tile*>& availableItems) const {
-  const ColorWeight weights = _data.ColorWeights();
-  WeightedRandom<ItemType> colors;
-  for (const auto& [color, name] : MembersOf<ColorType>()) {
-    const ItemType kind = Tile::ColorToTileType(color);
-    if (std::ranges::count(availableItems, kind, &Tile::Type) > 0) colors.Add(kind, weights.Get(color));
-  }
-  const std::optional<ItemType> kind = colors.TryGetRandom();
-  if (!kind) return nullptr;
-  std::vector<Tile*> tiles = availableItems;
-  std::erase_if(tiles, [kind](Tile* tile) { return tile->Type != *kind; });
-  return PickRandom(tiles);
+  return PickByColor(availableItems, _data.ColorWeights());
 }
 
 void Twister::OnLanded() {
