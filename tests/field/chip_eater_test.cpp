@@ -32,7 +32,7 @@ TEST_F(ChipEaterTest, ABreakerLeavesCellsThatHealAfterTwoMoves) {
 }
 
 TEST_F(ChipEaterTest, WhatTheySpare) {
-  SeasonLevel level = SketchLevel(R"(. cross .    worm1 worm2 bomb9 lock1 rabbit
+  SeasonLevel level = SketchLevel(R"(. cross bed1 worm1 worm2 bomb9 lock1 rabbit
                                      . .     .    .     .     .     .     .
                                      . .     .    .     .     .     .     .
                                      ? .     .    .     .     .     .     .)");
@@ -40,7 +40,7 @@ TEST_F(ChipEaterTest, WhatTheySpare) {
   Start(level);
   for (int column = 0; column < 8; ++column) {
     EXPECT_EQ(TileBreaker::CanJump(TileAt({column, 0})), column < 3) << column;
-    EXPECT_EQ(Twister::CanJump(TileAt({column, 0})), column < 3) << column;
+    EXPECT_EQ(Twister::CanJump(TileAt({column, 0})), column < 2) << column;
   }
   EXPECT_FALSE(TileBreaker::CanJump(TileAt({1, 2})));
   EXPECT_TRUE(TileBreaker::CanJump(TileAt({2, 2})));
