@@ -4,8 +4,6 @@
 #include "base/text.h"
 #include "drive/driver.h"
 #include "engine/engine.h"
-#include "field/field_controller.h"
-#include "harness/level_control.h"
 #include "level_data/level_loader.h"
 #include "level_data/seasons_json_parser.h"
 #include "support/fixtures.h"
@@ -20,8 +18,7 @@ using testing::IsEmpty;
 using testing::IsSupersetOf;
 using testing::Not;
 
-// A new player's first days, lived through the lines that drive takes. The levels are stand-ins that the
-// hinted moves always win or always lose, so that the journey does not depend on how the real ones are
+// A new player's first days, lived through the lines that drive takes. The levels are stand-ins that the bot always wins or always loses, so that the journey does not depend on how the real ones are
 // balanced.
 class OfflineJourney : public GameTest {
  protected:
@@ -59,12 +56,8 @@ class OfflineJourney : public GameTest {
   }
 
   void PlayUntilAWindowOpens() {
-    for (int turn = 0; turn < 100 && TopWindow().empty(); ++turn) {
-      const auto move = RequireField().Moves().CheckPossibleMovesUnforced();
-      if (move) Run(Format("swap {0} {1} {2} {3}", move->from.I, move->from.J, move->to.I, move->to.J));
-      Run("wait 1");
-      Run("settle");
-    }
+    Run("autoplay");
+    Run("settle");
   }
 
   void WinAndReturnToTheMap() {

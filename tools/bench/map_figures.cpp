@@ -8,6 +8,7 @@
 #include "harness/shortcuts.h"
 #include "harness/simulation.h"
 #include "platform/display.h"
+#include "platform/draw_list.h"
 #include "progress/user_data_holder.h"
 
 namespace bw {
@@ -19,7 +20,8 @@ void MeasureMap() {
   constexpr int LEVELS = GameConstants::MAX_SEASON_COUNT * GameConstants::MAX_LEVEL_IN_SEASON;
   constexpr int FRAMES_PER_SEASON = 16;
   constexpr float NOTCHES_PER_SEASON = 12;
-  constexpr int DRAWN_EVERY = 4;
+  constexpr int DRAWN_EVERY = 16;
+  constexpr int READ_BACK_EVERY = 96;
   Simulation game;
   game.LaunchToMenu();
   SkipLevels(LEVELS - 1);
@@ -37,6 +39,9 @@ void MeasureMap() {
         drawList = &game.BuildFrame();
       }));
       if (frame % DRAWN_EVERY == 0) GetDisplay().Present(*drawList);
+      // With no screen to wait for, a software driver queues frames and keeps their textures. Reading back
+      // makes it finish.
+      if (frame % READ_BACK_EVERY == 0) GetDisplay().Capture({});
     }
     if (!GetScene().Stage().Find(levelReached)) throw std::runtime_error(levelReached + " was not reached");
   };
