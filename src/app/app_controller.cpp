@@ -108,7 +108,9 @@ void AppController::HideLoadingScreen() {
 Routine AppController::HideWhenPainted() {
   // The display only knows what it lacks once it has drawn the new screen.
   co_await NextFrame();
-  while (GetDisplay().IsLoading()) co_await NextFrame();
+  constexpr double LONGEST_WAIT = 3;
+  const double deadline = Time::UnscaledSinceStart() + LONGEST_WAIT;
+  while (GetDisplay().IsLoading() && Time::UnscaledSinceStart() < deadline) co_await NextFrame();
   LoadingScreen->SetActive(false);
 }
 
