@@ -18,8 +18,8 @@ using testing::IsEmpty;
 using testing::IsSupersetOf;
 using testing::Not;
 
-// A new player's first days, lived through the lines that drive takes. The levels are stand-ins that the bot always wins or always loses, so that the journey does not depend on how the real ones are
-// balanced.
+// A new player's first days, lived through the lines that drive takes. The levels are stand-ins that the bot
+// always wins or always loses, so that the journey does not depend on how the real ones are balanced.
 class OfflineJourney : public GameTest {
  protected:
   void Launch() {

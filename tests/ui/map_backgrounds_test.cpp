@@ -10,12 +10,12 @@
 namespace bw {
 namespace {
 
-constexpr const char* kPicture =
+constexpr const char* PICTURE =
     R"(<svg xmlns="http://www.w3.org/2000/svg" width="312" height="277"><circle r="99" fill="teal"/></svg>)";
 // Where the first built-in background has its third level.
-constexpr Vec2 kBuiltInPlace{-940, 486};
+constexpr Vec2 BUILT_IN_PLACE{-940, 486};
 
-std::string Bundle(const std::string& coords, const std::string& back = Cipher::ToBase64(kPicture)) {
+std::string Bundle(const std::string& coords, const std::string& back = Cipher::ToBase64(PICTURE)) {
   return R"({"MapBackInfo": {"Back": ")" + back + R"(", "LevelCoords": )" + coords + "}}";
 }
 
@@ -65,17 +65,17 @@ TEST_F(MapBackgroundsTest, ABundleIsDownloadedOnceAndAgainOnlyWhenItsFileIsDamag
 
 TEST_F(MapBackgroundsTest, ABuiltInBackgroundStaysWhenNoSoundBundleCanBeHad) {
   StartOnMap(102);
-  EXPECT_EQ(ThirdLevelOfSixthSeason(), kBuiltInPlace);
+  EXPECT_EQ(ThirdLevelOfSixthSeason(), BUILT_IN_PLACE);
 
   PublishSixthSeason("<html>Please sign in to the network</html>");
   OpenScreen(*game, "map");
-  EXPECT_EQ(ThirdLevelOfSixthSeason(), kBuiltInPlace);
+  EXPECT_EQ(ThirdLevelOfSixthSeason(), BUILT_IN_PLACE);
   EXPECT_FALSE(Files::Exists(CacheFile()));
 
   PublishSixthSeason(SoundBundle());
   GetNetwork().OverrideReachable(false);
   OpenScreen(*game, "map");
-  EXPECT_EQ(ThirdLevelOfSixthSeason(), kBuiltInPlace);
+  EXPECT_EQ(ThirdLevelOfSixthSeason(), BUILT_IN_PLACE);
   EXPECT_EQ(Downloads(), 2u);
 }
 

@@ -11,7 +11,7 @@
 namespace bw {
 namespace {
 
-constexpr int kSeasonsPerPage = 12;
+constexpr int SEASONS_PER_PAGE = 12;
 
 }  // namespace
 
@@ -30,12 +30,12 @@ void ItemStorageController::OnEnable() {
 }
 
 void ItemStorageController::OnStart() {
-  MAX_PAGE = AppController::GetSeasonsCount() / kSeasonsPerPage;
+  MAX_PAGE = AppController::GetSeasonsCount() / SEASONS_PER_PAGE;
   FindSeasonPage();
 }
 
 void ItemStorageController::FindSeasonPage() {
-  ShowPage((UserDataHolder::Session().openedSeason - 1) / kSeasonsPerPage);
+  ShowPage((UserDataHolder::Session().openedSeason - 1) / SEASONS_PER_PAGE);
 }
 
 void ItemStorageController::ShowPage(int page) {

@@ -13,7 +13,7 @@
 namespace bw {
 namespace {
 
-constexpr const char* kPlatformName = "Linux";
+constexpr const char* PLATFORM_NAME = "Linux";
 
 std::string CacheFolder() {
   return Files::Join(GetDataFolder(), Format("backgrounds/v{0}", BackgroundHelper::CACHE_VERSION));
@@ -133,7 +133,7 @@ std::string BackgroundHelper::GetBackgroundPath(int seasonIndex) {
   const std::string host = Trim(GetSettings().GetString("content.url"), "/");
   if (host.empty()) return {};
   return Format("{0}/mobile/{1}/{2}/{3}", host, GetSettings().GetString("content.bundleFolder"),
-                kPlatformName, GetBundleName(seasonIndex));
+                PLATFORM_NAME, GetBundleName(seasonIndex));
 }
 
 void BackgroundHelper::Log(const std::string& message) const {

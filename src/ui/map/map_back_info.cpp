@@ -15,7 +15,7 @@ namespace bw {
 namespace {
 
 // A button further from the panel's centre could never be scrolled into view.
-constexpr Vec2 kReach{1560, 1386};
+constexpr Vec2 REACH{1560, 1386};
 
 std::optional<std::vector<Vec2>> ReadCoords(const Json& list) {
   if (!list.IsArray()) return std::nullopt;
@@ -23,8 +23,7 @@ std::optional<std::vector<Vec2>> ReadCoords(const Json& list) {
   for (const Json& pair : list.Items()) {
     if (coords.size() == GameConstants::MAX_LEVEL_IN_SEASON) break;
     if (pair.Size() != 2 || !pair[0].IsNumber() || !pair[1].IsNumber()) return std::nullopt;
-    if (std::abs(pair[0].AsDouble()) > kReach.x || std::abs(pair[1].AsDouble()) > kReach.y)
-      return std::nullopt;
+    if (std::abs(pair[0].AsDouble()) > REACH.x || std::abs(pair[1].AsDouble()) > REACH.y) return std::nullopt;
     coords.push_back({pair[0].AsFloat(), pair[1].AsFloat()});
   }
   return coords;

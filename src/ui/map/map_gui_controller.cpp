@@ -20,10 +20,10 @@ namespace bw {
 namespace {
 
 // Far enough along its path for a season picked in the collection to fill the view.
-constexpr int kLevelShownFromCollection = 2;
-constexpr int kLastViralQuestLevel = 10;
+constexpr int LEVEL_SHOWN_FROM_COLLECTION = 2;
+constexpr int LAST_VIRAL_QUEST_LEVEL = 10;
 // A sync that brings no more levels than this leaves the map where it is.
-constexpr int kSyncedLevelsInSight = 10;
+constexpr int SYNCED_LEVELS_IN_SIGHT = 10;
 
 void ForgetLastPlace() {
   UserDataHolder::Session().PreviousSeason = -1;
@@ -87,7 +87,7 @@ void MapGUIController::ChooseCenter() {
   std::pair center(_openSeason, _openLevel);
   if (session.PreviousSeason >= 0) center = {session.PreviousSeason, session.PreviousLevel};
   if (const int picked = std::exchange(session.seasonFromCollection, 0))
-    center = {picked - 1, kLevelShownFromCollection};
+    center = {picked - 1, LEVEL_SHOWN_FROM_COLLECTION};
   // A side level, or progress that has been reset, can leave a place beyond the opened season.
   if (center.first > _openSeason) center = {_openSeason, _openLevel};
   std::tie(_seasonIndex, _levelIndex) = center;
@@ -131,7 +131,7 @@ void MapGUIController::DirectOpenLevelStartWindow(int reqSeason, int reqLevel) {
 }
 
 void MapGUIController::PlayLevelFromViralQuest() {
-  for (int level = 0; level <= kLastViralQuestLevel; ++level) {
+  for (int level = 0; level <= LAST_VIRAL_QUEST_LEVEL; ++level) {
     if (UserDataHolder::GetScoreForLevel(0, level) == 0) return DirectOpenLevelStartWindow(0, level);
   }
   DirectOpenLevelStartWindow(0, 0);
@@ -153,7 +153,7 @@ void MapGUIController::OnSyncFinished(bool success) {
   const int oldSeason = _openSeason;
   const int oldLevel = _openLevel;
   ReadOpenedLevel();
-  if (_openSeason == oldSeason && _openLevel - oldLevel <= kSyncedLevelsInSight) return;
+  if (_openSeason == oldSeason && _openLevel - oldLevel <= SYNCED_LEVELS_IN_SIGHT) return;
   _seasonIndex = _openSeason;
   _levelIndex = _openLevel;
 }

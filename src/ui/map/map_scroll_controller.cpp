@@ -18,8 +18,8 @@ namespace bw {
 namespace {
 
 // How far a panel may drift beyond its half of the row, so that a wavering finger rebuilds nothing.
-constexpr float kTreshold = 100;
-constexpr float kGlideSeconds = 1.2f;
+constexpr float TRESHOLD = 100;
+constexpr float GLIDE_SECONDS = 1.2f;
 
 }  // namespace
 
@@ -59,16 +59,16 @@ void MapScrollController::UnlockNextSeason(const OpenedLevelData& openedLevelDat
   if (!target) return;
   WalkMarker();
   _glide =
-      Tween::Number(*this, -_scrollRect->Content().position.x, target->x, kGlideSeconds, [this](float x) {
+      Tween::Number(*this, -_scrollRect->Content().position.x, target->x, GLIDE_SECONDS, [this](float x) {
         CenterOn(x);
       }).SetEase(Easing::InOutSine);
 }
 
 void MapScrollController::WalkMarker() {
-  constexpr int kLevels = GameConstants::MAX_LEVEL_IN_SEASON;
-  const int previous = _opened.OpenedSeason * kLevels + _opened.OpenedLevel - 1;
+  constexpr int LEVELS = GameConstants::MAX_LEVEL_IN_SEASON;
+  const int previous = _opened.OpenedSeason * LEVELS + _opened.OpenedLevel - 1;
   if (previous < 0) return;
-  const auto from = LevelPosition(previous / kLevels, previous % kLevels);
+  const auto from = LevelPosition(previous / LEVELS, previous % LEVELS);
   const auto to = LevelPosition(_opened.OpenedSeason, _opened.OpenedLevel);
   if (!from || !to) return;
   _marker->GetNode().position = *from;
@@ -91,7 +91,7 @@ void MapScrollController::OnUpdate() {
 void MapScrollController::FitToWindow() {
   Node& view = GetNode();
   _windowSize = view.Parent()->ResolvedSize();
-  const float widest = backgroundsDistance * static_cast<float>(backgrounds.size() - 1) - 2 * kTreshold;
+  const float widest = backgroundsDistance * static_cast<float>(backgrounds.size() - 1) - 2 * TRESHOLD;
   const float scale = std::max(_windowSize.y / backgrounds[0]->GetNode().size.y, _windowSize.x / widest);
   view.SetScale(scale);
   view.size = _windowSize / scale;
@@ -114,7 +114,7 @@ void MapScrollController::OnScroll() {
   const float row = backgroundsDistance * static_cast<float>(count);
   for (const auto& panel : backgrounds) {
     const float drift = x + panel->GetNode().position.x;
-    if (std::abs(drift) <= row / 2 + kTreshold) continue;
+    if (std::abs(drift) <= row / 2 + TRESHOLD) continue;
     ShowSeason(*panel, panel->SeasonIndex() - count * RoundToInt(drift / row));
   }
   PlaceClouds();

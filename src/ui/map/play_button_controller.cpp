@@ -15,7 +15,7 @@ namespace bw {
 namespace {
 
 // By LevelState.
-constexpr const char* kCaps[] = {"cap_closed", "cap_active", "cap_passed"};
+constexpr const char* CAPS[] = {"cap_closed", "cap_active", "cap_passed"};
 
 }  // namespace
 
@@ -70,7 +70,7 @@ void PlayButtonController::SetLevelActive(const OpenedLevelData& opened) {
 void PlayButtonController::RefreshGraphics() {
   const bool active = _buttonState == LevelState::Active;
   const bool open = _buttonState != LevelState::Closed;
-  MainSprite->SetPicture(kCaps[static_cast<int>(_buttonState)]);
+  MainSprite->SetPicture(CAPS[static_cast<int>(_buttonState)]);
   MainSprite->GetNode().size = UsualSize * (active ? ActiveImageScale : 1);
   thisButton->SetInteractable(open);
   _halo->SetActive(active);

@@ -9,7 +9,7 @@
 namespace bw {
 namespace {
 
-constexpr float kRefreshTimeoutSeconds = 10;
+constexpr float REFRESH_TIMEOUT_SECONDS = 10;
 
 }  // namespace
 
@@ -35,7 +35,7 @@ void MenuGUIController::OnStart() {
 void MenuGUIController::SetMonitorVK(bool turnOn) {
   _vkSyncActivated = turnOn;
   _vkSyncTimeout.Stop();
-  if (turnOn) _vkSyncTimeout = After(kRefreshTimeoutSeconds, [this] { OnLoginRefreshFinished(); });
+  if (turnOn) _vkSyncTimeout = After(REFRESH_TIMEOUT_SECONDS, [this] { OnLoginRefreshFinished(); });
 }
 
 void MenuGUIController::OnLoginRefreshFinished() {

@@ -16,7 +16,7 @@ constexpr float StartDelay = 0.7f;
 constexpr float CountDuration = 0.6f;
 constexpr float FloatDuration = 1;
 constexpr float FloatDistance = 70;
-constexpr float kFadeDuration = 0.6f;
+constexpr float FADE_DURATION = 0.6f;
 constexpr Color GainColor{0.45f, 1, 0.35f, 1};
 
 }  // namespace
@@ -91,7 +91,7 @@ void CoinsPanelController::ShowFloatingGain(int gain) {
   Tween::Sequence(node)
       .Append(
           Tween::Move(node, node.position + Vec2{0, FloatDistance}, FloatDuration).SetEase(Easing::OutCubic))
-      .Insert(FloatDuration - kFadeDuration, Tween::Fade(node, 0, kFadeDuration))
+      .Insert(FloatDuration - FADE_DURATION, Tween::Fade(node, 0, FADE_DURATION))
       .SetUnscaled()
       .OnComplete([&node] { node.Destroy(); });
 }

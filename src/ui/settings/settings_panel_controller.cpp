@@ -7,7 +7,7 @@
 namespace bw {
 namespace {
 
-constexpr float kRollSeconds = 0.2f;
+constexpr float ROLL_SECONDS = 0.2f;
 
 }  // namespace
 
@@ -44,8 +44,8 @@ void SettingsPanelController::LaunchHideSettings() {
 Routine SettingsPanelController::Roll(bool out) {
   SetRolling(true);
   ShowOptions(true);
-  for (float time = 0; time < kRollSeconds; time += Time::UnscaledDelta()) {
-    ShowRolledOut(out ? time / kRollSeconds : 1 - time / kRollSeconds);
+  for (float time = 0; time < ROLL_SECONDS; time += Time::UnscaledDelta()) {
+    ShowRolledOut(out ? time / ROLL_SECONDS : 1 - time / ROLL_SECONDS);
     co_await NextFrame();
   }
   ShowRolledOut(out ? 1 : 0);

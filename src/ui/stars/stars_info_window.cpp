@@ -18,11 +18,11 @@ namespace {
 
 using GameConstants::STARS_PER_BAG;
 
-constexpr int kNoPrize = -1;
-constexpr float kCheckpointFadeSeconds = 1.5f;
-constexpr float kGiftSeconds = 1;
-constexpr float kGlowSeconds = 1.5f;
-constexpr float kButtonSeconds = 0.4f;
+constexpr int NO_PRIZE = -1;
+constexpr float CHECKPOINT_FADE_SECONDS = 1.5f;
+constexpr float GIFT_SECONDS = 1;
+constexpr float GLOW_SECONDS = 1.5f;
+constexpr float BUTTON_SECONDS = 0.4f;
 
 void GrowIn(Button& button) {
   Node& node = button.GetNode();
@@ -33,7 +33,7 @@ void GrowIn(Button& button) {
   show(0);
   node.SetActive(true);
   button.SetInteractable(false);
-  Tween::Number(node, 0, 1, kButtonSeconds, show).SetEase(Easing::OutBack).OnComplete([&button] {
+  Tween::Number(node, 0, 1, BUTTON_SECONDS, show).SetEase(Easing::OutBack).OnComplete([&button] {
     button.SetInteractable(true);
   });
 }
@@ -85,7 +85,7 @@ void StarsInfoWindow::ShowProgressBarAnimation() {
     checkpoint->SetActive(from < STARS_PER_BAG * ++bag);
     checkpoint->alpha = 1;
   }
-  const int prize = to / STARS_PER_BAG > from / STARS_PER_BAG ? to / STARS_PER_BAG - 1 : kNoPrize;
+  const int prize = to / STARS_PER_BAG > from / STARS_PER_BAG ? to / STARS_PER_BAG - 1 : NO_PRIZE;
   progressBar->SetValue(static_cast<float>(from));
   if (from >= to) return FinishStep(prize);
   Tween::Number(*this, static_cast<float>(from), static_cast<float>(to), progressBarAnimationDuration,
@@ -94,7 +94,7 @@ void StarsInfoWindow::ShowProgressBarAnimation() {
 }
 
 void StarsInfoWindow::FinishStep(int prize) {
-  if (prize != kNoPrize) return ShowGift(*checkpoints.at(prize));
+  if (prize != NO_PRIZE) return ShowGift(*checkpoints.at(prize));
   CommitStep();
   GrowIn(*CloseButtonUI);
 }
@@ -106,13 +106,13 @@ void StarsInfoWindow::ShowGift(Node& checkpoint) {
     node->SetScale(0.1f);
     node->alpha = 0;
   }
-  const float halfway = kCheckpointFadeSeconds / 2;
+  const float halfway = CHECKPOINT_FADE_SECONDS / 2;
   Tween::Sequence(*this)
-      .Append(Tween::Fade(checkpoint, 0, kCheckpointFadeSeconds))
-      .Insert(halfway, Tween::Scale(*gift, 1, kGiftSeconds).SetEase(Easing::OutBack))
-      .Insert(halfway, Tween::Fade(*gift, 1, kGiftSeconds))
-      .Insert(halfway, Tween::Scale(*giftGlow, 1, kGlowSeconds))
-      .Insert(halfway, Tween::Fade(*giftGlow, 1, kGlowSeconds))
+      .Append(Tween::Fade(checkpoint, 0, CHECKPOINT_FADE_SECONDS))
+      .Insert(halfway, Tween::Scale(*gift, 1, GIFT_SECONDS).SetEase(Easing::OutBack))
+      .Insert(halfway, Tween::Fade(*gift, 1, GIFT_SECONDS))
+      .Insert(halfway, Tween::Scale(*giftGlow, 1, GLOW_SECONDS))
+      .Insert(halfway, Tween::Fade(*giftGlow, 1, GLOW_SECONDS))
       .OnComplete([this] { GrowIn(*getButton); });
 }
 
