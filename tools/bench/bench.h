@@ -22,6 +22,9 @@ double ResidentMegabytes();
 
 void MeasureStart();
 void MeasureEngine();
+void MeasureLevels();
+void MeasureSimulation();
+void MeasureMemory();
 void MeasureDrawing();
 void MeasureData();
 void MeasureMap();

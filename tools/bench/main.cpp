@@ -1,3 +1,6 @@
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <algorithm>
 
 #include "bench/bench.h"
@@ -10,10 +13,15 @@ struct Group {
   void (*measure)();
 };
 
-// The start comes first, while nothing is warm.
 const Group GROUPS[] = {
-    {"start", bw::MeasureStart}, {"engine", bw::MeasureEngine}, {"drawing", bw::MeasureDrawing},
-    {"data", bw::MeasureData},   {"map", bw::MeasureMap},
+    {"start", bw::MeasureStart},
+    {"engine", bw::MeasureEngine},
+    {"drawing", bw::MeasureDrawing},
+    {"data", bw::MeasureData},
+    {"map", bw::MeasureMap},
+    {"levels", bw::MeasureLevels},
+    {"simulation", bw::MeasureSimulation},
+    {"memory", bw::MeasureMemory},
 };
 
 }  // namespace
@@ -24,8 +32,16 @@ int main(int argc, char** argv) {
   CLI::App program("Measures the game and prints one figure a line.", "bench");
   program.add_option("groups", names, "What to measure; everything by default")->check(CLI::IsMember(names));
   return bw::RunProgram(program, argc, argv, [&] {
+    // Each group gets a process of its own, so that none inherits another's warm caches or memory.
     for (const Group& group : GROUPS) {
-      if (std::ranges::count(names, group.name) > 0) group.measure();
+      if (std::ranges::count(names, group.name) == 0) continue;
+      const pid_t child = fork();
+      if (child == 0) {
+        group.measure();
+        return 0;
+      }
+      int status = 0;
+      if (child < 0 || waitpid(child, &status, 0) < 0 || status != 0) return 1;
     }
     return 0;
   });
