@@ -1,0 +1,51 @@
+#include "server/mini_top/uid_mini_top_controller.h"
+
+#include "engine/scene/binder.h"
+#include "engine/scene/scene.h"
+#include "server/mini_top/mini_top_person_data.h"
+#include "server/mini_top/uid_mini_top_entry.h"
+
+namespace bw {
+namespace {
+
+MinitopPlayersVariants FrameOf(const MiniTopPersonData& item, int placement) {
+  using enum MinitopPlayersVariants;
+  static constexpr MinitopPlayersVariants MEDALS[] = {Gold, Silver, Bronze};
+  if (placement < std::ssize(MEDALS)) return MEDALS[placement];
+  return item.isPlayer ? Player : Default;
+}
+
+}  // namespace
+
+void UIDMiniTopController::Bind(Binder& bind) {
+  bind.Child(_containerArea, "Content");
+  bind.Child(_noOneOnLevel, "NoOne");
+  bind.Child(_someOneOnLevel, "SomeOne");
+}
+
+void UIDMiniTopController::Init() {
+  for (const auto& entry : std::exchange(_miniTopButtons, {})) {
+    entry->SetActive(false);
+    entry->GetNode().Destroy();
+  }
+}
+
+void UIDMiniTopController::InstantiateEntry(const MiniTopPersonData& item, int placement) {
+  UIDMiniTopEntry& entry = InstantiateDummy();
+  entry.Initialize(item);
+  entry.SetFrameType(FrameOf(item, placement));
+  if (placement > 0) return;
+  const bool isUnplayed = item.isPlayer && item.Score == 0;
+  _noOneOnLevel->SetActive(isUnplayed);
+  _someOneOnLevel->SetActive(!isUnplayed);
+}
+
+UIDMiniTopEntry& UIDMiniTopController::InstantiateDummy() {
+  return *_miniTopButtons.emplace_back(&Instantiate<UIDMiniTopEntry>("top/mini_top_entry", *_containerArea));
+}
+
+void UIDMiniTopController::OnAvatarLoaded(const std::string& id, const PicturePtr& picture) const {
+  for (const auto& entry : _miniTopButtons) entry->OnAvatarLoaded(id, picture);
+}
+
+}  // namespace bw
