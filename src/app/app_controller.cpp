@@ -24,6 +24,7 @@
 #include "progress/user_data_holder.h"
 #include "server/hub/social_worker.h"
 #include "ui/windows/windows_controller.h"
+#include "server/top/top_controller.h"
 
 namespace bw {
 

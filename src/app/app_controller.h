@@ -16,6 +16,7 @@ struct SeasonLevel;
 class Slider;
 class SocialWorker;
 class Text;
+class TopController;
 class WindowsController;
 
 // The application object. It is born on the loading screen, brings the long-lived services up one step a
@@ -75,6 +76,7 @@ class AppController : public Component {
   Ref<bw::Dispatcher> Dispatcher;
   Ref<bw::WindowsController> WindowsController;
   Ref<bw::SocialWorker> SocialWorker;
+  std::unique_ptr<TopController> Top100Controller;
   Ref<DeviceIdBridge> IdBridge;
   Ref<bw::NotificationSender> NotificationSender;
 
@@ -99,6 +101,7 @@ class AppController : public Component {
   Routine Loading();
   Routine LoadingStep(Action work);
   void InitLanguages() const;
+  Routine LoadSeasonsFromServer();
   Routine ShowStartupWindow();
   void InitProgressBar(int steps) const;
   Routine UpdateProgressBar();

@@ -12,6 +12,9 @@
 #include "progress/user_data_holder.h"
 #include "server/hub/social_worker.h"
 #include "ui/windows/windows_controller.h"
+#include "server/top/top_controller.h"
+#include "level_data/download/remote_seasons_loader.h"
+#include "server/connection/socket_worker.h"
 
 namespace bw {
 
@@ -39,6 +42,7 @@ Routine AppController::Loading() {
 
   // 6: new seasons from the server.
   InitProgressBar(1);
+  co_await LoadSeasonsFromServer();
 
   InitProgressBar(6);
   // 7: progress and sales.
@@ -53,7 +57,8 @@ Routine AppController::Loading() {
   // 13: ads.
   co_await LoadingStep([] {});
   // 14: the games service and the top lists.
-  co_await LoadingStep([this] { _loadingCompleted = true; });
+  co_await LoadingStep([this] { Top100Controller = std::make_unique<TopController>(*SocialWorker);
+ _loadingCompleted = true; });
   // 15: the report of completed seasons.
 
   // 16: the menu.
@@ -70,6 +75,14 @@ void AppController::InitLanguages() const {
   LangManager::LoadData();
   LangManager::ChangeLanguage(UserDataHolder::Options().Language);
   _loadingLabel->SetText(LangManager::GetText(LangElement::LoadingLabel));
+}
+
+Routine AppController::LoadSeasonsFromServer() {
+  RemoteSeasonsLoader loader(*SocialWorker->SocketWorker);
+  bool isDone = false;
+  loader.LoadSeasonsFromServer([this](float progress) { _loadingProgressBar->SetValue(progress); }, [&] { isDone = true; });
+  while (!isDone) co_await NextFrame();
+  _levelLoader->UpdateCollection();
 }
 
 Routine AppController::ShowStartupWindow() {

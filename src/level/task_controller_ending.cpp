@@ -13,6 +13,7 @@
 #include "level/windows/field_windows_helper.h"
 #include "progress/user_data_holder.h"
 #include "ui/windows/windows_controller.h"
+#include "server/hub/social_worker.h"
 
 namespace bw {
 
@@ -24,6 +25,13 @@ constexpr int CHEAT_SCORE = 1'000'001;
 
 WindowsController& Windows() {
   return WindowsController::GetInstance();
+}
+
+bool IsChampion(int points) {
+  const AppController& app = AppController::GetInstance();
+  const FriendsLevelScore* scores = app.SocialWorker->GetCachedFriendsScore(app.currentSeason, app.currentLevel);
+  return app.SocialWorker->WasLoginedBefore() && scores && points >= DUMMY2_SCORE &&
+         std::ranges::all_of(scores->Friends, [&](const FriendProgress& other) { return other.Score < points; });
 }
 
 }  // namespace
@@ -99,7 +107,8 @@ LevelEndData TaskController::MakeEndData() const {
 
 void TaskController::EndLevel() {
   _isWinRecorded = true;
-  const EndBattleResult result = UserDataHolder::EndBattle(MakeEndData());
+  EndBattleResult result = UserDataHolder::EndBattle(MakeEndData());
+  result.IsChampion = IsChampion(_points);
   _windowsHelper->ShowVictoryWindows(result);
   SoundManager::PlaySound(SoundType::LevelWin);
 }

@@ -8,6 +8,7 @@
 #include "level_data/level_data_error.h"
 #include "level_data/seasons_json_parser.h"
 #include "progress/player_prefs_saver.h"
+#include "level_data/download/remote_seasons_loader.h"
 
 namespace bw {
 
@@ -63,6 +64,9 @@ void LevelLoader::ClearOverrides() {
 }
 
 std::shared_ptr<const Season> LevelLoader::LoadSeasonFromDisk(int seasonIndex) {
+  if (auto stored = RemoteSeasonsLoader::LoadSeason(seasonIndex + 1)) {
+    return std::make_shared<const Season>(std::move(*stored));
+  }
   const std::string path = Format("seasons/Season{0}.json", seasonIndex + 1);
   const auto text = GetResources().ReadText(path);
   if (!text) return nullptr;

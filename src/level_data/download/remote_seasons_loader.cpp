@@ -25,7 +25,7 @@
 namespace bw {
 namespace {
 
-constexpr int BUILT_IN_SEASONS = GameConstants::SEASONS_COUNT;
+constexpr int BUILT_IN_SEASONS = GameConstants::MAX_SEASON_COUNT;
 
 // By number.
 using Seasons = std::map<int, Season>;

@@ -9,6 +9,9 @@
 #include "social/integration.h"
 #include "ui/windows/info_window.h"
 #include "ui/windows/windows_controller.h"
+#include "app/app_controller.h"
+#include "app/platform_kind.h"
+#include "app/support/device_id_bridge.h"
 
 namespace bw {
 
@@ -105,7 +108,8 @@ void SocialWorker::ShowInviteFriendsWindow() {
 
 void SocialWorker::GetRealTime(ReplyCallback callback) {
   if (!IsInternet()) return;
-  SocketWorker->GetRealTime(RealTimeMessage({.uid = GetDevice().DeviceId()}).ToJsonString(),
+  const std::string uid = GetPlatformKind() == PlatformKind::Android ? AppController::GetInstance().IdBridge->GetAndroidID() : GetDevice().DeviceId();
+  SocketWorker->GetRealTime(RealTimeMessage({.uid = uid}).ToJsonString(),
                             std::move(callback));
 }
 

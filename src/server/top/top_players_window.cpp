@@ -9,6 +9,7 @@
 #include "progress/user_data_holder.h"
 #include "server/top/top_controller.h"
 #include "social/integration.h"
+#include "engine/widgets/grid.h"
 
 namespace bw {
 namespace {
@@ -84,7 +85,8 @@ void TopPlayersWindow::UpdateRating() {
     node.Refresh(record, ++place);
     node.GetNode().SetAsLastSibling();
   }
-  SCROLL_TOP
+  _ratingSection->Content().RequireComponent<Grid>().Arrange();
+  _ratingSection->SetProgress(0);
 
   if (!_userRecord) return;
   const auto own = std::ranges::find(rows, _userRecord->Uid, &SingleRatingRecord::Uid);

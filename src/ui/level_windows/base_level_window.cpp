@@ -8,6 +8,9 @@
 #include "engine/widgets/text.h"
 #include "level/hud/task_panel_controller.h"
 #include "level_data/season_level.h"
+#include "server/hub/social_worker.h"
+#include "server/mini_top/ui_mini_top_start.h"
+#include "progress/user_data_holder.h"
 
 namespace bw {
 
@@ -17,10 +20,14 @@ void BaseLevelWindow::Bind(Binder& bind) {
   bind.Child(_scoreText, "Score");
   bind.Child(_goals, "Goals");
   bind.Child(_closeButton, "Close");
+  bind.Child(_miniTop, "FriendsPanel");
 }
 
 void BaseLevelWindow::OnEnable() {
   Listen(_closeButton->OnClick, &BaseLevelWindow::OnCloseButtonPressed);
+  Listen(AppController::GetInstance().SocialWorker->OnFriendScoreRecieved, [this](const FriendsLevelScore& score) {
+    if (score.Season == _season && score.Level == _level) RefreshMiniTop();
+  });
 }
 
 void BaseLevelWindow::TakeCurrentLevel() {
@@ -42,6 +49,35 @@ void BaseLevelWindow::RefreshGoals(bool reached) {
     }
   }
   _goals->Init(shown);
+}
+
+void BaseLevelWindow::RefreshMiniTop() {
+  MiniTopPersonData player;
+  player.MakeDummy(0);
+  player.Score = UserDataHolder::GetScoreForLevel(_season, _level);
+  const SocialWorker& hub = *AppController::GetInstance().SocialWorker;
+  if (!hub.IsLogined()) return _miniTop->Init(player, {});
+
+  if (const auto& profile = hub.UserProfile()) player.InitWithFriendProgress({.profile = *profile, .Score = player.Score});
+  const FriendsLevelScore* scores = hub.GetCachedFriendsScore(_season, _level);
+  _miniTop->Init(player, scores ? scores->GetMiniTopPersonData() : std::vector<MiniTopPersonData>());
+}
+
+void BaseLevelWindow::RefreshDynamicMinitop() {
+  const SocialWorker& hub = *AppController::GetInstance().SocialWorker;
+  if (_miniTopHidden || (hub.IsInternet() && hub.GetCurrentType() == SocialNetworkType::Apple)) return;
+  _miniTop->SetActive(hub.IsInternet() && hub.WasLoginedBefore());
+}
+
+void BaseLevelWindow::HideMiniTop() {
+  _miniTopHidden = true;
+  _miniTop->SetActive(false);
+}
+
+void BaseLevelWindow::ShowMiniTop() {
+  _miniTopHidden = false;
+  RefreshMiniTop();
+  RefreshDynamicMinitop();
 }
 
 void BaseLevelWindow::RefreshStarsGraphics(int stars) {

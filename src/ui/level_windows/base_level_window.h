@@ -10,10 +10,16 @@ namespace bw {
 class Button;
 class TaskPanelController;
 class Text;
+class UIMiniTopStart;
 
 // What the two windows about one level, its start and its win, have in common: the level's number, a score,
 // stars and goals.
 class BaseLevelWindow : public BaseWindow {
+ public:
+  // For a live event's panel, which takes the friends' place.
+  void HideMiniTop();
+  void ShowMiniTop();
+
  protected:
   void Bind(Binder& bind) override;
   void OnEnable() override;
@@ -23,6 +29,10 @@ class BaseLevelWindow : public BaseWindow {
   void RefreshTexts(LangElement header, int score);
   // Reached goals are ticked; others show their targets.
   void RefreshGoals(bool reached);
+  // Fills the friends' panel from the cache.
+  void RefreshMiniTop();
+  // Shows it to a player who is online and has signed in.
+  void RefreshDynamicMinitop();
   virtual void RefreshStarsGraphics(int stars);
   virtual void OnCloseButtonPressed() = 0;
 
@@ -35,6 +45,8 @@ class BaseLevelWindow : public BaseWindow {
   Ref<Text> _scoreText;
   Ref<TaskPanelController> _goals;
   Ref<Button> _closeButton;
+  Ref<UIMiniTopStart> _miniTop;
+  bool _miniTopHidden = false;
 };
 
 }  // namespace bw

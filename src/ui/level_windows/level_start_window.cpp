@@ -4,6 +4,7 @@
 #include "engine/scene/binder.h"
 #include "engine/widgets/button.h"
 #include "progress/user_data_holder.h"
+#include "server/hub/social_worker.h"
 
 namespace bw {
 
@@ -19,6 +20,9 @@ void LevelStartWindow::OnEnable() {
 
 void LevelStartWindow::OnStart() {
   TakeCurrentLevel();
+  AppController::GetInstance().SocialWorker->GetFriendsScore(_season, _level);
+  RefreshMiniTop();
+  RefreshDynamicMinitop();
   RefreshTexts(LangElement::victoryDialogTitleStart, UserDataHolder::GetScoreForLevel(_season, _level));
   RefreshGoals(false);
   RefreshStarsGraphics(UserDataHolder::GetStarsForLevel(_season, _level));

@@ -22,6 +22,8 @@ void WinLevelWindow::Init(const EndBattleResult& result) {
   const LevelEndData data = result.levelWinData.value_or(LevelEndData());
   TakeCurrentLevel();
   UserDataHolder::CheckForFirstLevelDone(_season, _level);
+  RefreshMiniTop();
+  RefreshDynamicMinitop();
   RefreshTexts(LangElement::victoryDialogTitle, data.Points);
   RefreshGoals(true);
   RefreshStarsGraphics(data.Stars);

@@ -15,6 +15,9 @@
 #include "ui/rewards/everyday_gift_window.h"
 #include "ui/stars/map_stars.h"
 #include "ui/windows/windows_controller.h"
+#include "server/hub/social_worker.h"
+#include "server/top/top_controller.h"
+#include "base/log.h"
 
 namespace bw {
 namespace {
@@ -43,10 +46,13 @@ void MapGUIController::Bind(Binder& bind) {
   bind.Child(mapScroll, "Strip");
   bind.Child(_syncIndicator, "SyncIndicator");
   bind.Child(ExitButton, "Exit");
+  bind.Child(_topPlayersButton, "TopPlayers");
   bind.Child(SeafriendsButton, "Collection");
 }
 
 void MapGUIController::OnEnable() {
+  Listen(AppController::GetInstance().SocialWorker->OnSyncFinished, &MapGUIController::OnSyncFinished);
+  Listen(_topPlayersButton->OnClick, [] { WindowsController::GetInstance().ShowWindow(WindowType::TopPlayers); });
   Listen(ExitButton->OnClick, &MapGUIController::Escape);
   Listen(SeafriendsButton->OnClick, &MapGUIController::OnSeafriendsButtonPressed);
   Listen(AppController::GetInstance().OnApplicationUnpause, &MapGUIController::OnApplicationUnpause);
@@ -54,6 +60,7 @@ void MapGUIController::OnEnable() {
 
 // Not before the start hook: the change of screen would destroy the arrival windows.
 void MapGUIController::OnStart() {
+  AppController::GetInstance().Top100Controller->UpdateRating();
   const SessionState& session = UserDataHolder::Session();
   if (!session.PlayerOpenMapFromLevel && !session.PlayerWonLastTime)
     UserDataHolder::IsNeedUnlockNextSeason(true);
@@ -66,6 +73,7 @@ void MapGUIController::OnStart() {
   AppController::GetInstance().HideLoadingScreen();
 
   MoveIndicationAndShowWindows();
+  if (!AuthInMenu()) LaunchSync();
   ResetMode();
   UserDataHolder::TryGiveGoogleAchievementForSeasons();
 }
@@ -146,6 +154,14 @@ void MapGUIController::TryUnlockNextSeason() {
   mapScroll->UnlockNextSeason(UserDataHolder::GetOpenedLevel());
 }
 
+void MapGUIController::LaunchSync() {
+  SocialWorker& hub = *AppController::GetInstance().SocialWorker;
+  if (!hub.WasLoginedBefore() || !hub.IsInternet() || hub.IsSyncStarted()) return;
+  Log::Info("syncronisation started!");
+  _syncIndicator->ShowIndicator();
+  hub.StartSyncroinzation();
+}
+
 void MapGUIController::OnSyncFinished(bool success) {
   _syncIndicator->HideIndicator(success);
   if (!success) return;
@@ -160,6 +176,7 @@ void MapGUIController::OnSyncFinished(bool success) {
 
 void MapGUIController::OnApplicationUnpause() {
   ShowEveryDayGiftWindow();
+  LaunchSync();
 }
 
 void MapGUIController::Escape() {

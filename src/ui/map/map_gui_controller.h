@@ -37,12 +37,14 @@ class MapGUIController : public Component {
   void ChooseCenter();
   void MoveIndicationAndShowWindows();
   void ShowLevelResults();
+  void LaunchSync();
   void OnApplicationUnpause();
   void OnSeafriendsButtonPressed();
 
   Ref<MapScrollController> mapScroll;
   Ref<SyncIndicator> _syncIndicator;
   Ref<Button> ExitButton;
+  Ref<Button> _topPlayersButton;
   // Leads to the collection.
   Ref<Button> SeafriendsButton;
   // The level in the middle of the view when the map is built.

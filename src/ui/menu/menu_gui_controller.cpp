@@ -5,11 +5,30 @@
 #include "engine/widgets/button.h"
 #include "progress/user_data_holder.h"
 #include "ui/windows/windows_controller.h"
+#include "server/hub/social_worker.h"
+#include "server/top/top_controller.h"
+#include "engine/input/input.h"
+#include "engine/services.h"
+#include "base/log.h"
 
 namespace bw {
 namespace {
 
 constexpr float REFRESH_TIMEOUT_SECONDS = 10;
+
+bool TakeFirstLaunch() {
+  struct Menu {
+    bool firstLaunch = true;
+  };
+  return std::exchange(GameLocal<Menu>().firstLaunch, false);
+}
+
+void SyncOnSpace(std::string_view key) {
+  SocialWorker& hub = *AppController::GetInstance().SocialWorker;
+  if (key != "Space" || hub.IsSyncStarted()) return;
+  Log::Info("sync started");
+  hub.StartSyncroinzation();
+}
 
 }  // namespace
 
@@ -21,6 +40,7 @@ void MenuGUIController::Bind(Binder& bind) {
 }
 
 void MenuGUIController::OnEnable() {
+  Listen(GetInput().OnKey, SyncOnSpace);
   Listen(StartPlayButton->OnClick, &MenuGUIController::PlayButtonSequence);
   Listen(SettingsButton->OnClick, [] { WindowsController::GetInstance().ShowWindow(WindowType::Settings); });
   Listen(ExitButton->OnClick, [] { WindowsController::GetInstance().ShowWindow(WindowType::AppQuit); });
@@ -29,7 +49,20 @@ void MenuGUIController::OnEnable() {
 void MenuGUIController::OnStart() {
   StartPlayButton->SetActive(false);
   Indicator->SetActive(true);
+  AppController& app = AppController::GetInstance();
+  const bool firstLaunch = TakeFirstLaunch();
+  if (firstLaunch && app.SocialWorker->GetCurrentType() == SocialNetworkType::VK) RefreshLogin();
   CheckPlayReady();
+  app.Top100Controller->UpdateRating();
+}
+
+void MenuGUIController::RefreshLogin() {
+  SetMonitorVK(true);
+  ShowIndication(true);
+  SocialWorker& hub = *AppController::GetInstance().SocialWorker;
+  hub.Login(hub.GetCurrentType(), [self = Ref(this)](const LoginResponse&) {
+    if (self) self->OnLoginRefreshFinished();
+  });
 }
 
 void MenuGUIController::SetMonitorVK(bool turnOn) {

@@ -20,6 +20,7 @@ class MenuGUIController : public Component {
   void Bind(Binder& bind) override;
   void OnEnable() override;
   void OnStart() override;
+  void RefreshLogin();
 
   void CheckPlayReady();
 

@@ -14,6 +14,8 @@
 #include "progress/user_data_holder.h"
 #include "ui/rating/rate_window_button.h"
 #include "ui/windows/info_window.h"
+#include "server/hub/social_worker.h"
+#include "app/app_controller.h"
 
 namespace bw {
 
@@ -25,7 +27,8 @@ constexpr float FADE_PER_FRAME = 0.035f;
 void SendFeedback() {
   const std::string address = MailSender::GetAddress();
   if (address.empty()) return Log::Error("support email on exitst for this platform!");
-  const std::string id = LangManager::GetText(LangElement::login_to_social_network);
+  const auto& profile = AppController::GetInstance().SocialWorker->UserProfile();
+  const std::string id = profile ? profile->Uid : LangManager::GetText(LangElement::login_to_social_network);
   MailSender::SendEmail(
       address, "Bramblewick -" + LangManager::GetText(LangElement::NewRateFeedbackHeader),
       Format("Id: {0}\nVersion: {1}\nDevice: {2}\n{3}:\n", id, GetSettings().GetString("application.version"),

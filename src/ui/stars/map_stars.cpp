@@ -8,6 +8,8 @@
 #include "ui/rewards/treasure_window.h"
 #include "ui/stars/stars_info_window.h"
 #include "ui/windows/windows_controller.h"
+#include "server/hub/social_worker.h"
+#include "app/app_controller.h"
 
 namespace bw {
 namespace {
@@ -69,6 +71,7 @@ void MapStars::Bind(Binder& bind) {
 void MapStars::OnEnable() {
   Listen(button->OnClick, ShowStarsInfoWindow);
   Listen(UserDataHolder::OnBagOpened, &MapStars::RefreshCounter);
+  Listen(AppController::GetInstance().SocialWorker->OnSyncFinished, [this](bool) { RefreshCounter(); });
 }
 
 void MapStars::RefreshCounter() {
