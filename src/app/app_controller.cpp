@@ -23,8 +23,8 @@
 #include "progress/player_prefs_saver.h"
 #include "progress/user_data_holder.h"
 #include "server/hub/social_worker.h"
-#include "ui/windows/windows_controller.h"
 #include "server/top/top_controller.h"
+#include "ui/windows/windows_controller.h"
 
 namespace bw {
 

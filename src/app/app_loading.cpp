@@ -7,14 +7,14 @@
 #include "engine/services.h"
 #include "engine/widgets/slider.h"
 #include "engine/widgets/text.h"
+#include "level_data/download/remote_seasons_loader.h"
 #include "level_data/level_loader.h"
 #include "platform/key_value_store.h"
 #include "progress/user_data_holder.h"
-#include "server/hub/social_worker.h"
-#include "ui/windows/windows_controller.h"
-#include "server/top/top_controller.h"
-#include "level_data/download/remote_seasons_loader.h"
 #include "server/connection/socket_worker.h"
+#include "server/hub/social_worker.h"
+#include "server/top/top_controller.h"
+#include "ui/windows/windows_controller.h"
 
 namespace bw {
 
@@ -57,8 +57,10 @@ Routine AppController::Loading() {
   // 13: ads.
   co_await LoadingStep([] {});
   // 14: the games service and the top lists.
-  co_await LoadingStep([this] { Top100Controller = std::make_unique<TopController>(*SocialWorker);
- _loadingCompleted = true; });
+  co_await LoadingStep([this] {
+    Top100Controller = std::make_unique<TopController>(*SocialWorker);
+    _loadingCompleted = true;
+  });
   // 15: the report of completed seasons.
 
   // 16: the menu.
@@ -80,7 +82,8 @@ void AppController::InitLanguages() const {
 Routine AppController::LoadSeasonsFromServer() {
   RemoteSeasonsLoader loader(*SocialWorker->SocketWorker);
   bool isDone = false;
-  loader.LoadSeasonsFromServer([this](float progress) { _loadingProgressBar->SetValue(progress); }, [&] { isDone = true; });
+  loader.LoadSeasonsFromServer([this](float progress) { _loadingProgressBar->SetValue(progress); },
+                               [&] { isDone = true; });
   while (!isDone) co_await NextFrame();
   _levelLoader->UpdateCollection();
 }

@@ -12,8 +12,8 @@
 #include "level/windows/end_moves_window.h"
 #include "level/windows/field_windows_helper.h"
 #include "progress/user_data_holder.h"
-#include "ui/windows/windows_controller.h"
 #include "server/hub/social_worker.h"
+#include "ui/windows/windows_controller.h"
 
 namespace bw {
 
@@ -29,9 +29,11 @@ WindowsController& Windows() {
 
 bool IsChampion(int points) {
   const AppController& app = AppController::GetInstance();
-  const FriendsLevelScore* scores = app.SocialWorker->GetCachedFriendsScore(app.currentSeason, app.currentLevel);
+  const FriendsLevelScore* scores =
+      app.SocialWorker->GetCachedFriendsScore(app.currentSeason, app.currentLevel);
   return app.SocialWorker->WasLoginedBefore() && scores && points >= DUMMY2_SCORE &&
-         std::ranges::all_of(scores->Friends, [&](const FriendProgress& other) { return other.Score < points; });
+         std::ranges::all_of(scores->Friends,
+                             [&](const FriendProgress& other) { return other.Score < points; });
 }
 
 }  // namespace

@@ -5,10 +5,10 @@
 #include "base/text.h"
 #include "engine/resources/resources.h"
 #include "engine/services.h"
+#include "level_data/download/remote_seasons_loader.h"
 #include "level_data/level_data_error.h"
 #include "level_data/seasons_json_parser.h"
 #include "progress/player_prefs_saver.h"
-#include "level_data/download/remote_seasons_loader.h"
 
 namespace bw {
 

@@ -20,7 +20,8 @@ class WireTest : public GameTest {
     sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
     socklen_t size = sizeof address;
     auto* generic = reinterpret_cast<sockaddr*>(&address);
-    EXPECT_EQ(bind(_listener, generic, size) | listen(_listener, 4) | getsockname(_listener, generic, &size), 0);
+    EXPECT_EQ(bind(_listener, generic, size) | listen(_listener, 4) | getsockname(_listener, generic, &size),
+              0);
     options.settings.Set("server", Json::Object({{"host", "127.0.0.1"}, {"port", ntohs(address.sin_port)}}));
     StartEngine();
     Node& node = GetScene().Stage().AddChild("Server");
@@ -35,7 +36,8 @@ class WireTest : public GameTest {
     char bytes[2048];
     ssize_t count = 0;
     EXPECT_TRUE(game->WaitUntil([&] { return (connection = accept(_listener, nullptr, nullptr)) >= 0; }));
-    EXPECT_TRUE(game->WaitUntil([&] { return (count = recv(connection, bytes, sizeof bytes, MSG_DONTWAIT)) > 0; }));
+    EXPECT_TRUE(
+        game->WaitUntil([&] { return (count = recv(connection, bytes, sizeof bytes, MSG_DONTWAIT)) > 0; }));
     close(connection);
     EXPECT_TRUE(game->WaitUntil([&] { return !server->Connector->IsBusy(); }));
     return {bytes, static_cast<size_t>(std::max<ssize_t>(count, 0))};
@@ -54,13 +56,21 @@ TEST_F(WireTest, SmallRequestsByteForByte) {
   server->GetFriendsTop(ignore);
   EXPECT_EQ(Sent(), "\0\0\0\x41"s + R"({"method":"statistics/get_friends_top","requestId":0,"params":{}})");
   server->GetRemoteSeasons(1798243200000, ignore);
-  EXPECT_EQ(Sent(), "\0\0\0\x4a"s + R"({"method":"seasons/all","requestId":0,"params":{"lastSync":1798243200000}})");
+  EXPECT_EQ(Sent(),
+            "\0\0\0\x4a"s + R"({"method":"seasons/all","requestId":0,"params":{"lastSync":1798243200000}})");
   server->GetFriendScore(FriendsServerMessage({.level = 19, .season = 3}).ToJsonString(), ignore);
-  EXPECT_EQ(Sent(), "\0\0\0\x5b"s + R"({"method":"friends/get_best_friends_mobile","requestId":0,"params":{"level":19,"season":3}})");
+  EXPECT_EQ(
+      Sent(),
+      "\0\0\0\x5b"s +
+          R"({"method":"friends/get_best_friends_mobile","requestId":0,"params":{"level":19,"season":3}})");
   server->GetRealTime(RealTimeMessage({.uid = "ab"}).ToJsonString(), ignore);
-  EXPECT_EQ(Sent(), "\0\0\0\x4d"s + R"({"method":"authentication/getServerTime","requestId":0,"params":{"uid":"ab"}})");
+  EXPECT_EQ(Sent(), "\0\0\0\x4d"s +
+                        R"({"method":"authentication/getServerTime","requestId":0,"params":{"uid":"ab"}})");
   server->GetSalesSchedule(SalesScheduleMessage({"1.13.0", "4"}).ToJsonString(), ignore);
-  EXPECT_EQ(Sent(), "\0\0\0\x6e"s + R"({"method":"authentication/getMobileActions","requestId":0,"params":{"app_version":"1.13.0","doc_version":"4"}})");
+  EXPECT_EQ(
+      Sent(),
+      "\0\0\0\x6e"s +
+          R"({"method":"authentication/getMobileActions","requestId":0,"params":{"app_version":"1.13.0","doc_version":"4"}})");
 }
 
 TEST_F(WireTest, SyncRequestByteForByte) {
@@ -75,13 +85,14 @@ TEST_F(WireTest, SyncRequestByteForByte) {
   UserDataHolder::PrepareMessage(message);
 
   server->Sync(message, [](const std::string&) {});
-  EXPECT_EQ(Sent(), "\0\0\x01\xdc"s +
-                        R"({"method":"authentication/start","requestId":0,"params":{"age":0,"app_version":0,)"
-                        R"("auth_key":null,"auth_params":null,"first_name":"\u0401\u0436","friends":["101","102"],)"
-                        R"("last_name":"O\"Neil\n","ppid":"7","mobile_platform":"android","session":null,)"
-                        R"("session_refferer":null,"sex":0,"type":"vk_mobile","levels_complete":{"0":{"0":)"
-                        R"({"score":1200,"stars":3}},"2":{"19":{"score":50,"stars":-1}}},"unlocked_levels":)"
-                        R"({"0":{"19":true},"1":{"19":true}},"opened_bags_nerf":{"1":{"2":true}}}})");
+  EXPECT_EQ(Sent(),
+            "\0\0\x01\xdc"s +
+                R"({"method":"authentication/start","requestId":0,"params":{"age":0,"app_version":0,)"
+                R"("auth_key":null,"auth_params":null,"first_name":"\u0401\u0436","friends":["101","102"],)"
+                R"("last_name":"O\"Neil\n","ppid":"7","mobile_platform":"android","session":null,)"
+                R"("session_refferer":null,"sex":0,"type":"vk_mobile","levels_complete":{"0":{"0":)"
+                R"({"score":1200,"stars":3}},"2":{"19":{"score":50,"stars":-1}}},"unlocked_levels":)"
+                R"({"0":{"19":true},"1":{"19":true}},"opened_bags_nerf":{"1":{"2":true}}}})");
 }
 
 class ConnectionTest : public OnlineTest {
@@ -90,7 +101,8 @@ class ConnectionTest : public OnlineTest {
     return Await<std::string>([](auto answer) { Server().GetTop100(answer); });
   }
   std::string AskScores() {
-    return Await<std::string>([](auto answer) { Server().GetFriendScore(FriendsServerMessage().ToJsonString(), answer); });
+    return Await<std::string>(
+        [](auto answer) { Server().GetFriendScore(FriendsServerMessage().ToJsonString(), answer); });
   }
 };
 
@@ -115,14 +127,17 @@ TEST_F(ConnectionTest, ARefusedRequestLeavesTheFirstOneAlone) {
   Server().Sync({}, note);
   Server().GetFriendScore("{}", note);
   AwaitServer();
-  EXPECT_THAT(replies, ElementsAre("second: anoter request", "anoter request", "anoter request", HasSubstr("Ingrid")));
+  EXPECT_THAT(replies,
+              ElementsAre("second: anoter request", "anoter request", "anoter request", HasSubstr("Ingrid")));
   EXPECT_THAT(TakeMethods(), ElementsAre("statistics/get_top"));
 }
 
 TEST_F(ConnectionTest, OddFramesNeverSpoilTheNextReply) {
   Start();
-  const std::pair<std::string, std::string> cases[] = {
-      {"\0\0\0\0"s, ""}, {"\0\0\0\x04Ёж"s, "Ёж"}, {"\0\0\0\x02{}\0\0\0\x02[]"s, "{}"}, {"\x7f\0\0\0{}"s, "no connection"}};
+  const std::pair<std::string, std::string> cases[] = {{"\0\0\0\0"s, ""},
+                                                       {"\0\0\0\x04Ёж"s, "Ёж"},
+                                                       {"\0\0\0\x02{}\0\0\0\x02[]"s, "{}"},
+                                                       {"\x7f\0\0\0{}"s, "no connection"}};
   for (const auto& [frame, reply] : cases) {
     sandbox.Fault("server", "raw", Json::Object({{"body", frame}}));
     EXPECT_EQ(AskTop(), reply);
@@ -155,7 +170,8 @@ TEST_F(ConnectionTest, ALostSessionIsRenewedOnce) {
 
   sandbox.Fault("server", "drop");
   EXPECT_THAT(AskScores(), HasSubstr("9200"));
-  EXPECT_THAT(TakeMethods(), ElementsAre(HasSubstr("friends/"), "authentication/start", HasSubstr("friends/")));
+  EXPECT_THAT(TakeMethods(),
+              ElementsAre(HasSubstr("friends/"), "authentication/start", HasSubstr("friends/")));
 
   sandbox.Fault("server", "refuse", Json::Object({{"count", -1}}));
   EXPECT_THAT(AskScores(), HasSubstr("refused"));
@@ -189,8 +205,9 @@ TEST_P(FaultTest, LoadingGoesOnAndNothingIsLost) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Faults, FaultTest,
-                         testing::Values(FaultCase{"delay", 60}, FaultCase{"refuse", 0}, FaultCase{"truncate", 0},
-                                         FaultCase{"drip", 0.001}, FaultCase{"drip", 1}, FaultCase{"drop", 0}));
+                         testing::Values(FaultCase{"delay", 60}, FaultCase{"refuse", 0},
+                                         FaultCase{"truncate", 0}, FaultCase{"drip", 0.001},
+                                         FaultCase{"drip", 1}, FaultCase{"drop", 0}));
 
 }  // namespace
 }  // namespace bw

@@ -102,12 +102,14 @@ using ProfileTest = GameTest;
 
 TEST_F(ProfileTest, EachNetworksRecordConverts) {
   StartEngine();
-  EXPECT_EQ(Convert<FacebookSocialProfile>(R"({"id": "1", "name": "A B", "first_name": "A", "last_name": "B", "gender": "male",
+  EXPECT_EQ(Convert<FacebookSocialProfile>(
+                R"({"id": "1", "name": "A B", "first_name": "A", "last_name": "B", "gender": "male",
       "birthday": "06/30/2000", "picture": {"data": {"url": "u"}}, "location": {"name": "Leeds, England"}})"),
             (SocialProfile{"1", "u", "A B", 26, 2, "A", "B", " England", "Leeds"}));
-  EXPECT_EQ(Convert<VKSocialProfile>(R"({"id": 2, "first_name": "A", "last_name": "B", "sex": 1, "bdate": "30.06",
+  EXPECT_EQ(
+      Convert<VKSocialProfile>(R"({"id": 2, "first_name": "A", "last_name": "B", "sex": 1, "bdate": "30.06",
       "photo_medium": "u", "city": {"title": "Tver"}})"),
-            (SocialProfile{"2", "u", "A B", 0, 1, "A", "B", "", "Tver"}));
+      (SocialProfile{"2", "u", "A B", 0, 1, "A", "B", "", "Tver"}));
   EXPECT_EQ(Convert<OKSocialProfle>(R"({"uid": "3", "name": "N", "age": 40, "gender": "other", "pic_1": "u",
       "location": {"country": "LV", "city": "Riga"}})"),
             (SocialProfile{"3", "u", "N", 40, 0, "", "", "LV", "Riga"}));

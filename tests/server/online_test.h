@@ -21,6 +21,7 @@ struct FarNetwork {
   std::vector<std::string> allFriends = {"101", "900"};
   int loginCode = BaseResponse::CODE_SUCCESS;
   int friendsCode = BaseResponse::CODE_SUCCESS;
+  float answerSeconds = 0.05f;
   float logoutSeconds = 0.05f;
   std::vector<std::string> calls;
 };
@@ -65,11 +66,14 @@ class ScriptedAdapter : public BaseSocialAdapter {
 
   void GetFriends(GetFriendsOptions options, FriendsCallback callback) override {
     FriendsListResponse response{{Far().friendsCode, "said"}};
-    for (const auto& id : options.InApp ? Far().appFriends : Far().allFriends) response.FriendsList.push_back(Profile(id));
+    for (const auto& id : options.InApp ? Far().appFriends : Far().allFriends)
+      response.FriendsList.push_back(Profile(id));
     Later("friends", [=] { callback(response); });
   }
 
-  void CheckToken(const std::string&, const std::string&, ResponseCallback callback) override { Agree("token", callback); }
+  void CheckToken(const std::string&, const std::string&, ResponseCallback callback) override {
+    Agree("token", callback);
+  }
   void PostWall(const PostWallData&, ResponseCallback callback) override { Agree("post", callback); }
   void Invite(const InviteData&, ResponseCallback callback) override { Agree("invite", callback); }
   void FriendsRequest(const InviteData&, ResponseCallback callback) override { Agree("request", callback); }
@@ -79,7 +83,7 @@ class ScriptedAdapter : public BaseSocialAdapter {
  private:
   void Later(const std::string& call, Action answer) {
     Far().calls.push_back(call);
-    After(0.05f, std::move(answer));
+    After(Far().answerSeconds, std::move(answer));
   }
 
   void Agree(const std::string& call, const ResponseCallback& callback) {
@@ -96,21 +100,27 @@ class OnlineTest : public SandboxTest {
 
   OnlineTest() {
     options.fps = 20;
-    options.settings = Json::Parse(R"({"social": {"facebook": {"appId": "1"}, "ok": {"appId": "2"}, "vk": {"appId": ""}}})");
+    options.settings =
+        Json::Parse(R"({"social": {"facebook": {"appId": "1"}, "ok": {"appId": "2"}, "vk": {"appId": ""}}})");
   }
 
   void Start() {
     StartGame();
-    for (const Network network : {Network::Facebook, Network::OK}) Integration::SetAdapterClass<ScriptedAdapter>(network);
+    for (const Network network : {Network::Facebook, Network::OK})
+      Integration::SetAdapterClass<ScriptedAdapter>(network);
     AwaitServer();
   }
 
   static SocialWorker& Hub() { return *AppController::GetInstance().SocialWorker; }
   static SocketWorker& Server() { return *Hub().SocketWorker; }
   static FarNetwork& Far() { return ScriptedAdapter::Far(); }
-  static PlayerData::Level& LevelOf(size_t season, size_t level) { return UserDataHolder::Data().Seasons[season].Levels[level]; }
+  static PlayerData::Level& LevelOf(size_t season, size_t level) {
+    return UserDataHolder::Data().Seasons[season].Levels[level];
+  }
 
-  void AwaitServer() { ASSERT_TRUE(game->WaitUntil([] { return !Server().Connector->IsBusy(); })); }
+  void AwaitServer() {
+    ASSERT_TRUE(game->WaitUntil([] { return !Server().Connector->IsBusy(); }));
+  }
 
   // Starts an operation and expects that it answers once.
   template <class T, class Operation>

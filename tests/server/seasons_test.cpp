@@ -20,8 +20,12 @@ class SeasonsTest : public OnlineTest {
     return season;
   }
 
-  void Publish(const Json& season) { sandbox.Control("server", "season", Json::Object({{"season", season}})); }
-  void ReplyWith(const Json& seasons) { Replace("seasons", Json::Object({{"success", true}, {"data", seasons}}).Dump()); }
+  void Publish(const Json& season) {
+    sandbox.Control("server", "season", Json::Object({{"season", season}}));
+  }
+  void ReplyWith(const Json& seasons) {
+    Replace("seasons", Json::Object({{"success", true}, {"data", seasons}}).Dump());
+  }
   int64_t LastSync() { return sandbox.Records("server", "seasons").back()["params"].GetLong("lastSync"); }
   static int MovesOf(int season) { return AppController::GetInstance().LoadLevel(season, 0)->terms.moves; }
 };
@@ -49,7 +53,8 @@ TEST_F(SeasonsTest, AMalformedReplyChangesNothing) {
   const int64_t builtInDate = LastSync();
   Json broken = Document(267);
   broken.Edit("levels").EditItems()[1].Set("cols", "many");
-  for (const Json& bad : {broken, Document(0), Document(266), Json("text"), Json::Object({{"season", 267}})}) {
+  for (const Json& bad :
+       {broken, Document(0), Document(266), Json("text"), Json::Object({{"season", 267}})}) {
     ReplyWith(Json::Array({Document(266), bad}));
     Start();
     EXPECT_EQ(AppController::GetSeasonsCount(), 265);
@@ -82,11 +87,15 @@ TEST_F(SeasonsTest, AnotherVersionStartsClean) {
 }
 
 TEST(StoredSeasonTest, KeepsEveryFieldInItsForm) {
-  Season season = SeasonsJsonParser::ParseSeasonText(Files::Read(Files::FindAssetsFolder() + "/seasons/Season1.json").value());
+  Season season = SeasonsJsonParser::ParseSeasonText(
+      Files::Read(Files::FindAssetsFolder() + "/seasons/Season1.json").value());
   season.levels[0].generator.moleInfo.weights = {{ColorType{1}, 0.1f}};
   season.levels[0].generator.moleInfo.superTiles = {{SuperTileType{1}, true}};
   const std::string text = StoredSeason::Write(season);
-  EXPECT_THAT(text, testing::HasSubstr(R"("moleInfo":{"active":false,"weights":{"_k":[1],"_v":[0.1]},"isSuperTileAvailable":false,"superTiles":{"_k":[1],"_v":[true]},"moleDropWeight":)"));
+  EXPECT_THAT(
+      text,
+      testing::HasSubstr(
+          R"("moleInfo":{"active":false,"weights":{"_k":[1],"_v":[0.1]},"isSuperTileAvailable":false,"superTiles":{"_k":[1],"_v":[true]},"moleDropWeight":)"));
 
   const Season read = StoredSeason::Read(text);
   EXPECT_EQ(read.levels[0].generator.moleInfo.weights, season.levels[0].generator.moleInfo.weights);

@@ -20,7 +20,10 @@ class SyncTest : public OnlineTest {
     ASSERT_TRUE(SignIn().IsSuccess());
   }
 
-  static int OpenSeasons() { return static_cast<int>(std::ranges::count(UserDataHolder::Data().Seasons, true, &PlayerData::Season::IsOpened)); }
+  static int OpenSeasons() {
+    return static_cast<int>(
+        std::ranges::count(UserDataHolder::Data().Seasons, true, &PlayerData::Season::IsOpened));
+  }
 
   static std::string Stored(std::string_view key) {
     std::string text;
@@ -120,7 +123,8 @@ TEST_F(SyncTest, AFailedFirstSignInSaysWhyAndIsUndone) {
     const LoginResponse response = SignIn();
     EXPECT_EQ(response.Code, code);
     EXPECT_EQ(response.Text, text);
-    EXPECT_FALSE(Hub().IsLogined() || Hub().WasLoginedBefore() || Hub().IsProcessContinue(SocialProccesType::Login));
+    EXPECT_FALSE(Hub().IsLogined() || Hub().WasLoginedBefore() ||
+                 Hub().IsProcessContinue(SocialProccesType::Login));
   }
 }
 
@@ -133,7 +137,18 @@ TEST_F(SyncTest, SwitchingNetworkWaitsForTheSignOut) {
   EXPECT_THAT(Far().calls, ElementsAre("logged out", "login", "friends", "friends"));
   EXPECT_TRUE(Hub().IsLogined());
   EXPECT_EQ(Hub().GetCurrentType(), Network::OK);
-  EXPECT_EQ(sandbox.Control("server", "player", Json::Object({{"ppid", "8"}})).GetString("type"), "ok_mobile");
+  EXPECT_EQ(sandbox.Control("server", "player", Json::Object({{"ppid", "8"}})).GetString("type"),
+            "ok_mobile");
+}
+
+TEST_F(SyncTest, ASyncThatIsCutShortDoesNotUndoTheNextSignIn) {
+  Start();
+  SignIn();
+  Far().answerSeconds = 5;
+  Hub().StartSyncroinzation();
+  Far().answerSeconds = 0;
+  EXPECT_TRUE(SignIn(Network::OK).IsSuccess());
+  EXPECT_FALSE(Hub().IsSyncStarted());
 }
 
 TEST_F(SyncTest, SigningOutLeavesNothingOfTheAccount) {
@@ -148,7 +163,8 @@ TEST_F(SyncTest, SigningOutLeavesNothingOfTheAccount) {
   ASSERT_TRUE(game->WaitUntil([] { return Server().Connector->IsBusy(); }));
   Hub().Logout();
   game->Wait(1);
-  EXPECT_FALSE(Hub().IsSyncStarted() || Hub().WasLoginedBefore() || Hub().NeverLoginedBefore() || Hub().UserProfile());
+  EXPECT_FALSE(Hub().IsSyncStarted() || Hub().WasLoginedBefore() || Hub().NeverLoginedBefore() ||
+               Hub().UserProfile());
   EXPECT_EQ(Stored("SocialData"), R"({"Type":0,"UserId":"7","AccessToken":"","PrevType":1})");
   EXPECT_FALSE(GetStore().Has("SocialContainer"));
   EXPECT_EQ(sandbox.Records("server", "authentication/start").size(), 1u);
@@ -166,7 +182,8 @@ TEST_F(SyncTest, AFailedReplyKeepsTheCachedScores) {
   AwaitServer();
   sandbox.Fault("server", "refuse", Json::Object({{"match", "friends/"}, {"count", 2}}));
   int heard = 0;
-  Hub().OnFriendScoreRecieved.Subscribe(&Hub(), [&](const FriendsLevelScore& score) { heard += score.Friends.empty(); });
+  Hub().OnFriendScoreRecieved.Subscribe(
+      &Hub(), [&](const FriendsLevelScore& score) { heard += score.Friends.empty(); });
   Hub().GetFriendsScore(1, 3);
   AwaitServer();
   EXPECT_EQ(heard, 1);
@@ -181,7 +198,9 @@ TEST_F(SyncTest, AFailedReplyKeepsTheCachedScores) {
 TEST_F(SyncTest, ActionsNeedTheNetwork) {
   Start();
   SignIn();
-  const auto post = [&] { return Await<BaseResponse>([](auto answer) { Hub().PostWall({"a", "b", "c"}, answer); }); };
+  const auto post = [&] {
+    return Await<BaseResponse>([](auto answer) { Hub().PostWall({"a", "b", "c"}, answer); });
+  };
   EXPECT_TRUE(post().IsSuccess());
   GetNetwork().OverrideReachable(false);
   EXPECT_EQ(post().Code, -99);
@@ -202,7 +221,8 @@ TEST_F(SyncTest, LongFriendListsAreCutAndRecentInvitesComeLast) {
   game->WallClock().Advance(TimeSpan::FromHours(23));
   Hub().RefreshFriendsSortInfo(Network::VK, "102");
   game->WallClock().Advance(TimeSpan::FromHours(2));
-  EXPECT_THAT(Ids(Hub().SortFriendsByRecentInvites(Network::VK, Hub().AppFriends())), ElementsAre("101", "103", "104", "102"));
+  EXPECT_THAT(Ids(Hub().SortFriendsByRecentInvites(Network::VK, Hub().AppFriends())),
+              ElementsAre("101", "103", "104", "102"));
 }
 
 }  // namespace

@@ -55,7 +55,8 @@ TEST_F(TopsTest, TheWindowPlacesThePlayerAmongFriends) {
   for (size_t level = 0; level < 6; ++level) LevelOf(0, level) = {.Score = 5000, .Stars = 3};
   SignIn();
   Show(WindowType::TopPlayers);
-  EXPECT_THAT(game->Texts(), IsSupersetOf({"Ingrid Solberg", "Level 1480", "Robin Fairweather", "Level 6", "--"}));
+  EXPECT_THAT(game->Texts(),
+              IsSupersetOf({"Ingrid Solberg", "Level 1480", "Robin Fairweather", "Level 6", "--"}));
 
   game->Tap("Friends");
   game->Tap("Friends");
@@ -69,7 +70,8 @@ TEST_F(TopsTest, TheStartWindowShowsThePlayerAndAllButTheLowestFriend) {
   LevelOf(0, 0) = {.Score = 3000, .Stars = 1};
   SignIn();
   Show(WindowType::LevelStart);
-  EXPECT_THAT(Scores(*GetScene().Stage().FindComponent<MiniTopController>()), ElementsAre(9200, 6400, 4100, 3000));
+  EXPECT_THAT(Scores(*GetScene().Stage().FindComponent<MiniTopController>()),
+              ElementsAre(9200, 6400, 4100, 3000));
   EXPECT_THAT(game->Texts(), IsSupersetOf({"Hazel", "Олег", "Maximiliana-", "Robin"}));
 
   game->Tap("Close");

@@ -64,6 +64,7 @@ TEST_F(MapBackgroundsTest, ABundleIsDownloadedOnceAndAgainOnlyWhenItsFileIsDamag
 }
 
 TEST_F(MapBackgroundsTest, ABuiltInBackgroundStaysWhenNoSoundBundleCanBeHad) {
+  sandbox.Fault("content", "refuse", Json::Object({{"match", "mapbackinfo6"}, {"status", 404}}));
   StartOnMap(102);
   EXPECT_EQ(ThirdLevelOfSixthSeason(), BUILT_IN_PLACE);
 

@@ -3,14 +3,14 @@
 #include "server/connection/socket_connector.h"
 #include "server/connection/socket_worker.h"
 #include "server/hub/social_worker.h"
+#include "server/mini_top/mini_top_champion.h"
+#include "server/mini_top/ui_champion_column.h"
+#include "server/mini_top/ui_mini_top_start.h"
+#include "server/mini_top/uid_mini_top_controller.h"
+#include "server/mini_top/uid_mini_top_entry.h"
 #include "server/top/single_rating_node.h"
 #include "server/top/top_players_tab.h"
 #include "server/top/top_players_window.h"
-#include "server/mini_top/mini_top_champion.h"
-#include "server/mini_top/ui_champion_column.h"
-#include "server/mini_top/uid_mini_top_controller.h"
-#include "server/mini_top/uid_mini_top_entry.h"
-#include "server/mini_top/ui_mini_top_start.h"
 
 namespace bw {
 

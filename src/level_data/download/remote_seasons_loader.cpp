@@ -43,7 +43,8 @@ void AddParsed(Seasons& seasons, const Json& document) {
   const int number = season.number;
   if (number < 1) throw LevelDataError(Format("{0} is no season number", number));
   if (season.levels.empty()) throw LevelDataError(Format("Season {0} has no levels", number));
-  if (!seasons.emplace(number, std::move(season)).second) throw LevelDataError(Format("Season {0} came twice", number));
+  if (!seasons.emplace(number, std::move(season)).second)
+    throw LevelDataError(Format("Season {0} came twice", number));
 }
 
 void RecordDownload(const Seasons& seasons) {
@@ -95,20 +96,23 @@ bool RemoteSeasonsLoader::ClearRemoteSeasons() {
   return isCleared;
 }
 
-void RemoteSeasonsLoader::LoadSeasonsFromServer(std::function<void(float)> progressCallback, Action completeCallback) {
+void RemoteSeasonsLoader::LoadSeasonsFromServer(std::function<void(float)> progressCallback,
+                                                Action completeCallback) {
   _progressCallback = std::move(progressCallback);
   _completeCallback = std::move(completeCallback);
   if (!GetNetwork().IsReachable()) return GiveUp();
 
   _timeLimit = _socketWorker->After(TIME_LIMIT, [server = _socketWorker] { server->CloseConnection(); });
-  _socketWorker->GetRemoteSeasons(GetLastUpdateTimeMilliseconds(), [self = Ref(this)](const std::string& reply) {
-    if (self) self->OnMessageReceived(reply);
-  });
+  _socketWorker->GetRemoteSeasons(GetLastUpdateTimeMilliseconds(),
+                                  [self = Ref(this)](const std::string& reply) {
+                                    if (self) self->OnMessageReceived(reply);
+                                  });
 }
 
 int64_t RemoteSeasonsLoader::GetLastUpdateTimeMilliseconds() {
   const std::string builtIn = Trim(GetResources().ReadText("config/SeasonsUpdateDate.txt").value_or(""));
-  return std::max(PlayerPrefsSaver::ReadLastSeasonsUpdate(), TimeUtils::TryLegacyParse(builtIn).value_or(DateTime()))
+  return std::max(PlayerPrefsSaver::ReadLastSeasonsUpdate(),
+                  TimeUtils::TryLegacyParse(builtIn).value_or(DateTime()))
       .ToUnixMilliseconds();
 }
 
@@ -177,7 +181,8 @@ std::optional<Season> RemoteSeasonsLoader::LoadSeason(int number) {
   try {
     const std::string scrambled = Files::Read(GetCompleteSeasonPath(number)).value_or("");
     Season season = StoredSeason::Read(CryptHelper::Decrypt(scrambled, SecretKey()).value_or(""));
-    if (season.number != number || season.levels.empty()) throw LevelDataError("It does not hold that season");
+    if (season.number != number || season.levels.empty())
+      throw LevelDataError("It does not hold that season");
     return season;
   } catch (const std::exception& error) {
     Log::Warning(Format("The stored season {0} is damaged: {1}", number, error.what()));

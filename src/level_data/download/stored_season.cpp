@@ -18,7 +18,8 @@ void VisitFields(T& record, Visit visit) {
     FIELD(_id), FIELD(number), FIELD(description), FIELD(flying_object_name), FIELD(level_background);
     FIELD(season_background), FIELD(collection_image), FIELD(levels);
   } else if constexpr (std::same_as<Record, SeasonLevel>) {
-    FIELD(items), FIELD(tasks), FIELD(generator), FIELD(terms), FIELD(startHintGroup), FIELD(cols), FIELD(rows);
+    FIELD(items), FIELD(tasks), FIELD(generator), FIELD(terms), FIELD(startHintGroup), FIELD(cols),
+        FIELD(rows);
     FIELD(isBonusLevel), FIELD(needPoints), FIELD(number);
   } else if constexpr (std::same_as<Record, LevelItemsCol>) {
     FIELD(items);
@@ -80,7 +81,8 @@ void FromJson(const Json& json, T& value) {
   } else if constexpr (Scalar<T>) {
     value = json.AsInt();
   } else if constexpr (Table<T>) {
-    if (json["_k"].Size() != json["_v"].Size()) throw LevelDataError("A table's keys and values differ in number");
+    if (json["_k"].Size() != json["_v"].Size())
+      throw LevelDataError("A table's keys and values differ in number");
     for (size_t i = 0; i < json["_k"].Size(); ++i) {
       typename T::Entry entry;
       FromJson(json["_k"][i], entry.first);
@@ -96,7 +98,8 @@ void FromJson(const Json& json, T& value) {
 
 bool HasWholeGrid(const SeasonLevel& level) {
   return std::ssize(level.items) == level.cols &&
-         std::ranges::all_of(level.items, [&](const LevelItemsCol& column) { return column.Length() == level.rows; });
+         std::ranges::all_of(level.items,
+                             [&](const LevelItemsCol& column) { return column.Length() == level.rows; });
 }
 
 }  // namespace

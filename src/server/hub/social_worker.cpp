@@ -130,7 +130,7 @@ Routine SocialWorker::SignIn(SocialNetworkType type, LoginCallback callback) {
   if (attempt.response.IsSuccess()) {
     FinishLogin(std::move(callback), attempt.response);
   } else {
-    OnQueryFailed(std::move(callback), attempt.response);
+    OnQueryFailed(std::move(callback), attempt.response, attempt.signOutsAtStart != _signOuts);
   }
 }
 
@@ -199,12 +199,12 @@ void SocialWorker::FinishLogin(LoginCallback callback, LoginResponse response) {
   CallOnce(callback, response);
 }
 
-void SocialWorker::OnQueryFailed(LoginCallback callback, const LoginResponse& response) {
+void SocialWorker::OnQueryFailed(LoginCallback callback, const LoginResponse& response, bool isOvertaken) {
   const auto answer = [callback, response] {
     if (callback) Log::Guard([&] { callback(response); });
   };
   // A first sign-in that the network accepted but that never reached the server is undone.
-  if (IsLogined() && !WasLoginedBefore()) {
+  if (IsLogined() && !WasLoginedBefore() && !isOvertaken) {
     Logout(answer);
   } else {
     answer();

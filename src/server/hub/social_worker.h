@@ -133,7 +133,8 @@ class SocialWorker : public Component {
   bool CanGoOn(Attempt& attempt) const;
   bool TakeSyncReply(const std::string& reply);
   void FinishLogin(LoginCallback callback, LoginResponse response);
-  void OnQueryFailed(LoginCallback callback, const LoginResponse& response);
+  // An attempt that a sign-out has overtaken leaves the network alone: it may be the next sign-in's by now.
+  void OnQueryFailed(LoginCallback callback, const LoginResponse& response, bool isOvertaken = false);
   void ForgetSession();
 
   // Calls `act` once the player is signed in, or else `fail`.

@@ -1,3 +1,6 @@
+#include "app/app_controller.h"
+#include "app/platform_kind.h"
+#include "app/support/device_id_bridge.h"
 #include "app/text/lang_manager.h"
 #include "engine/services.h"
 #include "platform/device.h"
@@ -9,9 +12,6 @@
 #include "social/integration.h"
 #include "ui/windows/info_window.h"
 #include "ui/windows/windows_controller.h"
-#include "app/app_controller.h"
-#include "app/platform_kind.h"
-#include "app/support/device_id_bridge.h"
 
 namespace bw {
 
@@ -108,9 +108,10 @@ void SocialWorker::ShowInviteFriendsWindow() {
 
 void SocialWorker::GetRealTime(ReplyCallback callback) {
   if (!IsInternet()) return;
-  const std::string uid = GetPlatformKind() == PlatformKind::Android ? AppController::GetInstance().IdBridge->GetAndroidID() : GetDevice().DeviceId();
-  SocketWorker->GetRealTime(RealTimeMessage({.uid = uid}).ToJsonString(),
-                            std::move(callback));
+  const std::string uid = GetPlatformKind() == PlatformKind::Android
+                              ? AppController::GetInstance().IdBridge->GetAndroidID()
+                              : GetDevice().DeviceId();
+  SocketWorker->GetRealTime(RealTimeMessage({.uid = uid}).ToJsonString(), std::move(callback));
 }
 
 void SocialWorker::GetSalesSchedule(const std::string& scheduleVersion, ReplyCallback callback) {

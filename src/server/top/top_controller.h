@@ -27,7 +27,8 @@ class TopController : public Tracked {
   const RatingRows* FriendsRating() const { return _friendsTopData ? &_friendsTopData->Data : nullptr; }
 
  private:
-  void Update(std::optional<TopPlayersData>& list, std::string_view key, void (SocketWorker::*request)(ReplyCallback));
+  void Update(std::optional<TopPlayersData>& list, std::string_view key,
+              void (SocketWorker::*request)(ReplyCallback));
 
   Ref<SocketWorker> _socketWorker;
   std::optional<TopPlayersData> _topData;

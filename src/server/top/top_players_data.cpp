@@ -14,10 +14,11 @@ constexpr const char* LAST_UPDATE_DATE_TIMESTAMP_KEY = "last_update_date_timesta
 }  // namespace
 
 SingleRatingRecord SingleRatingRecord::FromJson(const Json& json) {
-  return {.Name = GetFullName(json.GetString("first_name"), json.GetString("last_name"), json.GetString("name")),
-          .Uid = json.GetString("ppid"),
-          .Level = json.GetInt("level_number"),
-          .Stars = json.GetInt("stars")};
+  return {
+      .Name = GetFullName(json.GetString("first_name"), json.GetString("last_name"), json.GetString("name")),
+      .Uid = json.GetString("ppid"),
+      .Level = json.GetInt("level_number"),
+      .Stars = json.GetInt("stars")};
 }
 
 std::string SingleRatingRecord::GetFullName(const std::string& firstName, const std::string& lastName,
@@ -33,9 +34,10 @@ Json SingleRatingRecord::ToJson() const {
 
 void TopPlayersData::ReadFromJson(const Json& json) {
   const bool isDated = json.Has(LAST_UPDATE_DATE_TIMESTAMP_KEY) || json.Has(LAST_UPDATE_DATE_KEY);
-  LastUpdateDate =
-      isDated ? TimeUtils::GetDateTimeFromJson(json, LAST_UPDATE_DATE_KEY, LAST_UPDATE_DATE_TIMESTAMP_KEY, false).Date()
-              : GetClock().Today();
+  LastUpdateDate = isDated ? TimeUtils::GetDateTimeFromJson(json, LAST_UPDATE_DATE_KEY,
+                                                            LAST_UPDATE_DATE_TIMESTAMP_KEY, false)
+                                 .Date()
+                           : GetClock().Today();
   Data.clear();
   for (const Json& row : json.GetArray("data")) Data.push_back(SingleRatingRecord::FromJson(row));
 }
@@ -43,7 +45,8 @@ void TopPlayersData::ReadFromJson(const Json& json) {
 std::string TopPlayersData::ToJsonString() const {
   Json rows = Json::Array();
   for (const SingleRatingRecord& record : Data) rows.Add(record.ToJson());
-  return Json::Object({{LAST_UPDATE_DATE_TIMESTAMP_KEY, TimeUtils::GetUnixTimeStamp(LastUpdateDate)}, {"data", rows}})
+  return Json::Object(
+             {{LAST_UPDATE_DATE_TIMESTAMP_KEY, TimeUtils::GetUnixTimeStamp(LastUpdateDate)}, {"data", rows}})
       .Dump();
 }
 

@@ -14,7 +14,8 @@ struct SingleRatingRecord {
   static constexpr const char* DEFAULT_NAME = "Player";
 
   static SingleRatingRecord FromJson(const Json& json);
-  static std::string GetFullName(const std::string& firstName, const std::string& lastName, const std::string& fullName);
+  static std::string GetFullName(const std::string& firstName, const std::string& lastName,
+                                 const std::string& fullName);
   Json ToJson() const;
 
   std::string Name;

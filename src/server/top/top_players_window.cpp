@@ -4,12 +4,12 @@
 
 #include "app/app_controller.h"
 #include "app/text/text_localizator.h"
+#include "engine/widgets/grid.h"
 #include "engine/widgets/scroll_view.h"
 #include "engine/widgets/toggle.h"
 #include "progress/user_data_holder.h"
 #include "server/top/top_controller.h"
 #include "social/integration.h"
-#include "engine/widgets/grid.h"
 
 namespace bw {
 namespace {
@@ -51,7 +51,8 @@ void TopPlayersWindow::OnEnable() {
   Listen(_friendsToggle->OnValueChanged, [this](bool) { OnTabChanged(*_friendsToggle, *_allToggle); });
 }
 
-void TopPlayersWindow::Init(const RatingRows* world, const RatingRows* friends, std::optional<SingleRatingRecord> user) {
+void TopPlayersWindow::Init(const RatingRows* world, const RatingRows* friends,
+                            std::optional<SingleRatingRecord> user) {
   _userRecord = std::move(user);
   _userNode->SetActive(_userRecord.has_value());
   _loginMessage->SetActive(!_userRecord);

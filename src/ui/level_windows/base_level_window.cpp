@@ -8,9 +8,9 @@
 #include "engine/widgets/text.h"
 #include "level/hud/task_panel_controller.h"
 #include "level_data/season_level.h"
+#include "progress/user_data_holder.h"
 #include "server/hub/social_worker.h"
 #include "server/mini_top/ui_mini_top_start.h"
-#include "progress/user_data_holder.h"
 
 namespace bw {
 
@@ -25,9 +25,10 @@ void BaseLevelWindow::Bind(Binder& bind) {
 
 void BaseLevelWindow::OnEnable() {
   Listen(_closeButton->OnClick, &BaseLevelWindow::OnCloseButtonPressed);
-  Listen(AppController::GetInstance().SocialWorker->OnFriendScoreRecieved, [this](const FriendsLevelScore& score) {
-    if (score.Season == _season && score.Level == _level) RefreshMiniTop();
-  });
+  Listen(AppController::GetInstance().SocialWorker->OnFriendScoreRecieved,
+         [this](const FriendsLevelScore& score) {
+           if (score.Season == _season && score.Level == _level) RefreshMiniTop();
+         });
 }
 
 void BaseLevelWindow::TakeCurrentLevel() {
@@ -58,7 +59,8 @@ void BaseLevelWindow::RefreshMiniTop() {
   const SocialWorker& hub = *AppController::GetInstance().SocialWorker;
   if (!hub.IsLogined()) return _miniTop->Init(player, {});
 
-  if (const auto& profile = hub.UserProfile()) player.InitWithFriendProgress({.profile = *profile, .Score = player.Score});
+  if (const auto& profile = hub.UserProfile())
+    player.InitWithFriendProgress({.profile = *profile, .Score = player.Score});
   const FriendsLevelScore* scores = hub.GetCachedFriendsScore(_season, _level);
   _miniTop->Init(player, scores ? scores->GetMiniTopPersonData() : std::vector<MiniTopPersonData>());
 }

@@ -4,10 +4,13 @@
 #include <utility>
 
 #include "app/app_controller.h"
+#include "base/log.h"
 #include "engine/scene/binder.h"
 #include "engine/services.h"
 #include "engine/widgets/button.h"
 #include "progress/user_data_holder.h"
+#include "server/hub/social_worker.h"
+#include "server/top/top_controller.h"
 #include "ui/map/game_to_map_windows_redirect.h"
 #include "ui/map/map_scroll_controller.h"
 #include "ui/map/play_button_controller.h"
@@ -15,9 +18,6 @@
 #include "ui/rewards/everyday_gift_window.h"
 #include "ui/stars/map_stars.h"
 #include "ui/windows/windows_controller.h"
-#include "server/hub/social_worker.h"
-#include "server/top/top_controller.h"
-#include "base/log.h"
 
 namespace bw {
 namespace {
@@ -52,7 +52,8 @@ void MapGUIController::Bind(Binder& bind) {
 
 void MapGUIController::OnEnable() {
   Listen(AppController::GetInstance().SocialWorker->OnSyncFinished, &MapGUIController::OnSyncFinished);
-  Listen(_topPlayersButton->OnClick, [] { WindowsController::GetInstance().ShowWindow(WindowType::TopPlayers); });
+  Listen(_topPlayersButton->OnClick,
+         [] { WindowsController::GetInstance().ShowWindow(WindowType::TopPlayers); });
   Listen(ExitButton->OnClick, &MapGUIController::Escape);
   Listen(SeafriendsButton->OnClick, &MapGUIController::OnSeafriendsButtonPressed);
   Listen(AppController::GetInstance().OnApplicationUnpause, &MapGUIController::OnApplicationUnpause);

@@ -1,15 +1,15 @@
 #include "ui/menu/menu_gui_controller.h"
 
 #include "app/app_controller.h"
+#include "base/log.h"
+#include "engine/input/input.h"
 #include "engine/scene/binder.h"
+#include "engine/services.h"
 #include "engine/widgets/button.h"
 #include "progress/user_data_holder.h"
-#include "ui/windows/windows_controller.h"
 #include "server/hub/social_worker.h"
 #include "server/top/top_controller.h"
-#include "engine/input/input.h"
-#include "engine/services.h"
-#include "base/log.h"
+#include "ui/windows/windows_controller.h"
 
 namespace bw {
 namespace {

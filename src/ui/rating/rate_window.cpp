@@ -1,5 +1,6 @@
 #include "ui/rating/rate_window.h"
 
+#include "app/app_controller.h"
 #include "app/platform_kind.h"
 #include "app/support/mail_sender.h"
 #include "app/text/lang_manager.h"
@@ -12,10 +13,9 @@
 #include "platform/network.h"
 #include "platform/settings.h"
 #include "progress/user_data_holder.h"
+#include "server/hub/social_worker.h"
 #include "ui/rating/rate_window_button.h"
 #include "ui/windows/info_window.h"
-#include "server/hub/social_worker.h"
-#include "app/app_controller.h"
 
 namespace bw {
 

@@ -1,15 +1,15 @@
 #include "ui/stars/map_stars.h"
 
+#include "app/app_controller.h"
 #include "base/text.h"
 #include "engine/scene/binder.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/text.h"
 #include "progress/user_data_holder.h"
+#include "server/hub/social_worker.h"
 #include "ui/rewards/treasure_window.h"
 #include "ui/stars/stars_info_window.h"
 #include "ui/windows/windows_controller.h"
-#include "server/hub/social_worker.h"
-#include "app/app_controller.h"
 
 namespace bw {
 namespace {

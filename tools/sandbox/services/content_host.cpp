@@ -4,9 +4,9 @@
 #include <memory>
 
 #include "base/cipher.h"
+#include "base/text.h"
 #include "platform/files.h"
 #include "sandbox/service.h"
-#include "base/text.h"
 
 namespace bw::sandbox {
 
@@ -18,7 +18,8 @@ Reply MapBundle(size_t seasonNumber) {
   const Json landscapes = Json::Parse(Files::Read(assets + "/config/map_backgrounds.json").value());
   const Json& landscape = landscapes[seasonNumber % landscapes.Size()];
   const auto picture = Files::Read(Format("{0}/art/map/{1}.svg", assets, landscape.GetString("picture")));
-  const Json info = Json::Object({{"Back", Cipher::ToBase64(picture.value())}, {"LevelCoords", landscape["levels"]}});
+  const Json info =
+      Json::Object({{"Back", Cipher::ToBase64(picture.value())}, {"LevelCoords", landscape["levels"]}});
   return Reply::Of(Json::Object({{"MapBackInfo", info}}));
 }
 
