@@ -66,6 +66,14 @@ void StartLevel(Simulation& game, const SeasonLevel& level) {
   StartGuest(game, {.levels = {level, level}});
 }
 
+void StartLevelAs(Simulation& game, const SeasonLevel& level, int number) {
+  Season season;
+  season.number = (number - 1) / LEVELS_IN_SEASON + 1;
+  season.levels.assign((number - 1) % LEVELS_IN_SEASON + 1, level);
+  LoadedApp(game).GetLevelLoader().OverrideSeason(std::move(season));
+  StartLevel(game, number);
+}
+
 void StartLevelFile(Simulation& game, const std::string& path) {
   std::ifstream file(path);
   if (!file) throw std::runtime_error("Cannot read " + path);

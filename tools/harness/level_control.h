@@ -18,6 +18,8 @@ struct SeasonLevel;
 void StartLevel(Simulation& game, int number);
 // A level of one's own is played far along the map, where every booster is allowed and nothing is taught.
 void StartLevel(Simulation& game, const SeasonLevel& level);
+// The same, in the place of the level with that number.
+void StartLevelAs(Simulation& game, const SeasonLevel& level, int number);
 // The first level of a season file.
 void StartLevelFile(Simulation& game, const std::string& path);
 

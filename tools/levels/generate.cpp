@@ -58,7 +58,9 @@ class Generator {
   }
 
   std::vector<int> FindDue() const {
-    const auto canRemake = [this](int number) { return _outcomes.contains(number) && !_handMade.contains(number); };
+    const auto canRemake = [this](int number) {
+      return _outcomes.contains(number) && !_handMade.contains(number);
+    };
     std::set<int> due;
     for (const auto& [earlier, later] : FindRepeats(_levels)) {
       if (canRemake(later) || canRemake(earlier)) due.insert(canRemake(later) ? later : earlier);
@@ -67,15 +69,16 @@ class Generator {
   }
 
   Calibrator CalibratorFor(int number, int attempt, PlayTester& tester) const {
-    const uint64_t seed =
-        MixSeeds({_options.seed, CALIBRATION_SEEDS, static_cast<uint64_t>(number), static_cast<uint64_t>(attempt)});
+    const uint64_t seed = MixSeeds(
+        {_options.seed, CALIBRATION_SEEDS, static_cast<uint64_t>(number), static_cast<uint64_t>(attempt)});
     return {tester, TargetWinRate(number), seed};
   }
 
   static Json Outcome(const Calibration& calibration, int attempts) {
     const std::vector<std::string> flaws = FindFlaws(SeasonsJsonParser::ParseLevel(calibration.level));
     if (!flaws.empty()) throw std::runtime_error(Join(flaws, "; "));
-    return Json::Object({{"level", calibration.level}, {"winRate", calibration.winRate}, {"attempts", attempts}});
+    return Json::Object(
+        {{"level", calibration.level}, {"winRate", calibration.winRate}, {"attempts", attempts}});
   }
 
   Json Make(int number, PlayTester& tester) const {
@@ -95,7 +98,8 @@ class Generator {
       if (calibration.verdict == Verdict::Good) return Outcome(calibration, request.attempt + 1);
       // A dead end is the candidate's own fault, but anything else is the game's, and somebody should know.
       if (calibration.verdict == Verdict::Faulty && calibration.fault != Play::DEAD_END)
-        std::cerr << Format("A draft of level {0}: {1}\n{2}\n", number, calibration.fault, calibration.level.Dump());
+        std::cerr << Format("A draft of level {0}: {1}\n{2}\n", number, calibration.fault,
+                            calibration.level.Dump());
       request.lean += calibration.verdict == Verdict::TooEasy ? 1 : -1;
       request.lean = std::clamp(request.lean, -MOST_LEAN, MOST_LEAN);
     }

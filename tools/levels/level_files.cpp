@@ -90,7 +90,8 @@ void WriteSeason(int season, std::string_view title, const LevelSet& levels) {
   }
   static const Json IMAGES = ReadJson(RequireAssetsFolder() + "/config/CollectionImages.json");
   const std::string image = IMAGES["collectionImageName"][static_cast<size_t>(season - 1)].AsString();
-  std::string head = Json::Object({{"season", season}, {"description", title}, {"collection_image", image}}).Dump();
+  std::string head =
+      Json::Object({{"season", season}, {"description", title}, {"collection_image", image}}).Dump();
   head.pop_back();
   WriteFile(SeasonPath(season), head + ",\"levels\":[\n" + Join(lines, ",\n") + "\n]}\n");
 }

@@ -40,14 +40,16 @@ int main(int argc, char** argv) {
   app.require_subcommand(1);
   CLI::App* generate = app.add_subcommand("generate", "Designs and calibrates levels into assets/seasons");
   CLI::App* verify = app.add_subcommand("verify", "Checks each level, and plays it until it is won");
-  CLI::App* report = app.add_subcommand("report", "Measures win rates, plots them and draws sheets of boards");
+  CLI::App* report =
+      app.add_subcommand("report", "Measures win rates, plots them and draws sheets of boards");
   for (CLI::App* command : {generate, verify, report}) {
     command->add_option("--from", choice.from, "The first level; the side levels are 20001 to 20010");
     command->add_option("--to", choice.to, "The last level");
     command->add_flag("--handmade", choice.handMadeOnly, "Only the hand-made levels");
     command->add_flag("--sample", choice.sample, "Only the hand-made levels and one of each season");
     command->add_option("--seed", options.seed, "The same seed gives the same result");
-    command->add_option("--jobs", options.workers, "Processes; one for each core by default")->check(CLI::PositiveNumber);
+    command->add_option("--jobs", options.workers, "Processes; one for each core by default")
+        ->check(CLI::PositiveNumber);
   }
   report->add_option("--out", reportOptions.folder, "Where the files go")->capture_default_str();
   report->add_option("--plays", reportOptions.plays, "Plays of each level")->check(CLI::NonNegativeNumber);

@@ -20,7 +20,8 @@ constexpr uint64_t MOST_PLAYS = 100;
 // Empty once the level has been won.
 std::string Prove(int number, uint64_t seed, PlayTester& tester) {
   for (uint64_t attempt = 0; attempt < MOST_PLAYS; ++attempt) {
-    const Play play = tester.TryBuiltIn(number, MixSeeds({seed, PROOF_SEEDS, static_cast<uint64_t>(number), attempt}));
+    const Play play =
+        tester.TryBuiltIn(number, MixSeeds({seed, PROOF_SEEDS, static_cast<uint64_t>(number), attempt}));
     if (!play.fault.empty()) return Format("in play {0}, {1}", attempt + 1, play.fault);
     if (play.IsWon()) return {};
   }
@@ -51,7 +52,8 @@ bool VerifyLevels(const LevelsOptions& options) {
   std::map<int, Json> complaints = RunOnWorkers("Verifying", options.levels, options.workers, prepare);
   std::erase_if(complaints, [](const auto& entry) { return entry.second.AsString().empty(); });
   for (const auto& [earlier, later] : FindRepeats(levels)) {
-    if (ListContains(options.levels, later)) complaints.emplace(later, Format("it repeats level {0}", earlier));
+    if (ListContains(options.levels, later))
+      complaints.emplace(later, Format("it repeats level {0}", earlier));
   }
 
   for (const auto& [number, complaint] : complaints)

@@ -106,7 +106,8 @@ class Worker {
   std::pair<int, Json> Collect() const {
     const std::optional<std::string> line = ReceiveLine(_socket);
     const Json reply = line ? Json::Parse(*line) : Json::Object({{"error", "its worker has died"}});
-    if (reply.Has("error")) throw std::runtime_error(Format("level {0}: {1}", _level, reply.GetString("error")));
+    if (reply.Has("error"))
+      throw std::runtime_error(Format("level {0}: {1}", _level, reply.GetString("error")));
     return {_level, reply["result"]};
   }
 

@@ -62,7 +62,8 @@ void SettleClimbers(Draft& draft, const Climber& climber, int lairs, Json rules)
   const Cells spots = draft.Spots(lairs, Claim::Top | Claim::Ground, 2, Low(draft));
   for (int n = 0; const ItemCoords cell : spots) {
     draft.Put(cell, Claim::Top | Claim::Ground,
-              Json::Object({{"tile", draft.colors[n++ % colors]}, {climber.word, true}, {climber.lairWord, rules}}));
+              Json::Object(
+                  {{"tile", draft.colors[n++ % colors]}, {climber.word, true}, {climber.lairWord, rules}}));
   }
   if (colorGoals == 0) draft.AskFor(climber.prefix + "all", climber.perMove);
   for (int n = 0; n < colorGoals; ++n)
@@ -129,14 +130,15 @@ void Spiders(Draft& draft) {
 
 void Bees(Draft& draft) {
   const bool haveHelmets = draft.Amount(0, 2) == 2;
-  Json hive = Json::Object({{"state_1", haveHelmets ? 0 : 1}, {"state_2", haveHelmets ? 1 : 0}, {"count", 0}});
+  Json hive =
+      Json::Object({{"state_1", haveHelmets ? 0 : 1}, {"state_2", haveHelmets ? 1 : 0}, {"count", 0}});
   if (draft.dice.Chance(70)) {
     hive.Set("pl_moves", 2);
   } else {
     hive.Set("steep", 10);
   }
-  Place(draft, draft.Spots(draft.dice.Between(1, 2), Claim::Fixture, 3, WithOpenSides(draft, 2)), Claim::Fixture,
-        Json::Object({{"hive", hive}}));
+  Place(draft, draft.Spots(draft.dice.Between(1, 2), Claim::Fixture, 3, WithOpenSides(draft, 2)),
+        Claim::Fixture, Json::Object({{"hive", hive}}));
   Place(draft, draft.Spots(4, Claim::Top, 2), Claim::Cover, Json::Object({{"bee", haveHelmets ? 2 : 1}}));
   Limit(draft, "max_bee", 6);
   if (draft.dice.Chance(30)) draft.Set(Json::Object({{"beeSettings", Preferences(draft, 2)}}));
@@ -170,7 +172,8 @@ void Moles(Draft& draft) {
   const int moles = Place(draft, spots, VISITOR, Json::Object({{"mole", true}}));
   draft.AskFor("mole", 0.35f * static_cast<float>(moles));
   if (!draft.dice.Chance(30)) return;
-  Place(draft, draft.Spots(4, Claim::Top | Claim::Ground, 2), Claim::Top, Json::Object({{"mole_drop", true}}));
+  Place(draft, draft.Spots(4, Claim::Top | Claim::Ground, 2), Claim::Top,
+        Json::Object({{"mole_drop", true}}));
   Json habits = Preferences(draft, Draft::SURE_COLORS);
   draft.Set(Json::Object({{"mole", habits.Set("moves_mole", 0.5).Set("moves_mole_drop", 0.5)}}));
 }
@@ -189,7 +192,8 @@ void Explosives(Draft& draft) {
   const int fuse = 16 - draft.Amount(0, 5);
   const Cells spots = draft.Spots(draft.Amount(2, 3), Claim::Top, 2, WithOpenSides(draft, 4));
   for (int n = 0; const ItemCoords cell : spots)
-    draft.Put(cell, Claim::Top, Json::Object({{"tile", draft.colors[n++ % Draft::SURE_COLORS]}, {"bomb", fuse}}));
+    draft.Put(cell, Claim::Top,
+              Json::Object({{"tile", draft.colors[n++ % Draft::SURE_COLORS]}, {"bomb", fuse}}));
   if (!draft.dice.Chance(60)) return;
   const std::string word = "b" + draft.colors[Draft::SURE_COLORS - 1];
   const Json one = Json::Object({{word, 1}});

@@ -28,15 +28,17 @@ constexpr float LESSON_WIN_RATE = 0.8f;
 // The teeth grow to their full depth by this level.
 constexpr int FULL_DEPTH_LEVEL = 300;
 
-constexpr const char* PLACES[] = {"Meadow", "Hollow",  "Lane",  "Orchard", "Hill",  "Paddock", "Glade", "Acres",
-                                  "Corner", "Pasture", "Ridge", "Garden",  "Grove", "Dell",    "Common"};
+constexpr const char* PLACES[] = {"Meadow",  "Hollow", "Lane",  "Orchard", "Hill",
+                                  "Paddock", "Glade",  "Acres", "Corner",  "Pasture",
+                                  "Ridge",   "Garden", "Grove", "Dell",    "Common"};
 
 // Null when nothing that is known there goes with the chosen ones.
 const Mechanic* Draw(int place, const Mechanics& chosen, unsigned wantedTraits, Dice& dice) {
   Mechanics urn;
   for (const Mechanic& mechanic : AllMechanics()) {
     if (mechanic.firstLevel > place || (mechanic.traits & wantedTraits) != wantedTraits) continue;
-    if (!std::ranges::all_of(chosen, [&](const Mechanic* other) { return mechanic.GoesWith(*other); })) continue;
+    if (!std::ranges::all_of(chosen, [&](const Mechanic* other) { return mechanic.GoesWith(*other); }))
+      continue;
     urn.insert(urn.end(), mechanic.weight * (place < mechanic.firstLevel + NOVELTY ? 2 : 1), &mechanic);
   }
   return urn.empty() ? nullptr : dice.Pick(urn);
@@ -72,7 +74,8 @@ Theme ThemeOfSeason(int season, uint64_t seed) {
   const Lesson lesson = LatestLesson(place);
   Theme theme{.colors = {"red", "green", "blue", "yellow", "purple", "orange", "white"}};
   theme.featured = SeasonOf(lesson.level) == season ? lesson.mechanic : FeaturedInTurn(season, place);
-  theme.companion = Draw(place, {theme.featured}, theme.featured->Has(Mechanic::Goal) ? 0u : Mechanic::Goal, dice);
+  theme.companion =
+      Draw(place, {theme.featured}, theme.featured->Has(Mechanic::Goal) ? 0u : Mechanic::Goal, dice);
   theme.title = season == 1 ? "First Furrows" : std::string(theme.featured->name) + " " + dice.Pick(PLACES);
   dice.Shuffle(theme.colors);
   return theme;
@@ -93,10 +96,11 @@ std::vector<const Mechanic*> ChooseMechanics(int level, const Theme& theme, Dice
   };
   const bool isPaired = sinceLesson <= LEVELS_PAIRED;
   const int count = isPaired ? 2 : CountMechanics(level, dice);
-  if (isPaired || dice.Chance(60)) add(isPaired ? lesson.mechanic : theme.featured);
+  if (isPaired || dice.Chance(50)) add(isPaired ? lesson.mechanic : theme.featured);
   if (std::ssize(chosen) < count && dice.Chance(30)) add(theme.companion);
   for (int n = static_cast<int>(chosen.size()); n < count; ++n) {
-    const auto goals = std::ranges::count_if(chosen, [](const Mechanic* one) { return one->Has(Mechanic::Goal); });
+    const auto goals =
+        std::ranges::count_if(chosen, [](const Mechanic* one) { return one->Has(Mechanic::Goal); });
     add(Draw(place, chosen, goals == 0 && dice.Chance(80) ? Mechanic::Goal : 0u, dice));
   }
   std::ranges::sort(chosen);

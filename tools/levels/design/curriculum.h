@@ -16,7 +16,7 @@ inline constexpr int OPENING_LEVELS = 20;
 // What the levels of one season have in common.
 struct Theme {
   std::string title;
-  // Most levels have the first, and many the second.
+  // Over half of the levels have the first, and many the second.
   const Mechanic* featured = nullptr;
   const Mechanic* companion = nullptr;
   // All seven, the season's favourites first.

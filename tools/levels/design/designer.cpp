@@ -28,8 +28,8 @@ bool AnyHas(const Mechanics& mechanics, unsigned trait) {
 // Room in which matches can be made from the first move on, whatever happens to the rest.
 bool HasFreePatch(const Draft& draft) {
   return std::ranges::any_of(ROW_BY_ROW, [&draft](ItemCoords corner) {
-    return draft.IsAreaClear(corner, {3, 3}, Claim::Stuck) || draft.IsAreaClear(corner, {5, 2}, Claim::Stuck) ||
-           draft.IsAreaClear(corner, {2, 5}, Claim::Stuck);
+    return draft.IsAreaClear(corner, {3, 3}, Claim::Stuck) ||
+           draft.IsAreaClear(corner, {5, 2}, Claim::Stuck) || draft.IsAreaClear(corner, {2, 5}, Claim::Stuck);
   });
 }
 
@@ -54,7 +54,8 @@ void AskForChips(Draft& draft, int colorsInPlay, int lean) {
 Candidate Compose(Draft& draft, const Mechanics& mechanics, int lean) {
   for (const Mechanic* mechanic : mechanics) mechanic->lay(draft);
   if (draft.dice.Chance(AnyHas(mechanics, Mechanic::Tough) ? 60 : 8)) Recipes::Supertiles(draft);
-  if (draft.CountGoals() > MOST_GOALS || draft.CountClear(Claim::Stuck) < FEWEST_FREE_CHIPS || !HasFreePatch(draft))
+  if (draft.CountGoals() > MOST_GOALS || draft.CountClear(Claim::Stuck) < FEWEST_FREE_CHIPS ||
+      !HasFreePatch(draft))
     throw Misfit{};
   const int colors = CountColors(draft, mechanics, lean);
   AskForChips(draft, colors, lean);
@@ -88,10 +89,12 @@ std::optional<Candidate> Designer::Design(const Request& request) const {
   const int crowding = 10 * static_cast<int>(mechanics.size());
   for (int board = 0; board < BOARDS_PER_ATTEMPT; ++board) {
     const int hand = request.level % SHAPE_HANDS;
-    const int shape = hand + SHAPE_HANDS * dice.Between(0, (static_cast<int>(_shapes.size()) - 1 - hand) / SHAPE_HANDS);
+    const int shape =
+        hand + SHAPE_HANDS * dice.Between(0, (static_cast<int>(_shapes.size()) - 1 - hand) / SHAPE_HANDS);
     Draft draft(_shapes[shape], _patterns, dice);
     draft.levelNumber = place;
-    draft.harshness = std::clamp(15 + difficulty + std::min(place / 50, 15) - crowding + 20 * request.lean, 0, 100);
+    draft.harshness =
+        std::clamp(15 + difficulty + std::min(place / 50, 15) - crowding + 20 * request.lean, 0, 100);
     draft.length = dice.Between(16, place < 100 ? 22 : 28);
     draft.colors = ChooseColors(theme, dice);
     try {

@@ -47,7 +47,8 @@ int Draft::CountClear(ItemCoords from, ItemCoords step, unsigned claims) const {
 }
 
 int Draft::CountClear(unsigned claims) const {
-  return static_cast<int>(std::ranges::count_if(ROW_BY_ROW, [&](ItemCoords at) { return IsClear(at, claims); }));
+  return static_cast<int>(
+      std::ranges::count_if(ROW_BY_ROW, [&](ItemCoords at) { return IsClear(at, claims); }));
 }
 
 int Draft::OpenSides(ItemCoords cell) const {
@@ -158,7 +159,8 @@ void Draft::AskForExactly(const std::string& goal, int count) {
 Json Draft::ToJson(int colorsInPlay) const {
   Json weights = Json::Object();
   for (int n = 0; n < colorsInPlay; ++n) weights.Set(colors[n], 1);
-  Json level = Json::Object({{"cols", Cols()}, {"rows", Rows()}, {"target_items", _goals}, {"factor", weights}});
+  Json level =
+      Json::Object({{"cols", Cols()}, {"rows", Rows()}, {"target_items", _goals}, {"factor", weights}});
   level.Merge(_settings);
 
   Json grid = Json::Array();

@@ -46,8 +46,8 @@ struct Variant {
 };
 
 constexpr Variant VARIANTS[] = {
-    {MANURE_LEVEL, BottomItems}, {GLOVE_LEVEL, BottomItems},           {HOSE_LEVEL, BottomItems},
-    {BAILER_LEVEL, BottomItems}, {READY_NETS_LEVEL, Spiders},          {TWO_BUTTERFLIES_LEVEL, Butterflies},
+    {MANURE_LEVEL, BottomItems}, {GLOVE_LEVEL, BottomItems},  {HOSE_LEVEL, BottomItems},
+    {BAILER_LEVEL, BottomItems}, {READY_NETS_LEVEL, Spiders}, {TWO_BUTTERFLIES_LEVEL, Butterflies},
     {DEEP_BEDS_LEVEL, Crops},
 };
 

@@ -15,10 +15,12 @@ constexpr int TRIES = 40;
 
 // The thickest layer that the map has come to: one more with each of these levels.
 int ThickestAt(const Draft& draft, std::initializer_list<int> levels) {
-  return 1 + static_cast<int>(std::ranges::count_if(levels, [&](int from) { return draft.levelNumber >= from; }));
+  return 1 +
+         static_cast<int>(std::ranges::count_if(levels, [&](int from) { return draft.levelNumber >= from; }));
 }
 
-void LayGraded(Draft& draft, const std::vector<Mark>& marks, unsigned claims, const char* word, int thickest) {
+void LayGraded(Draft& draft, const std::vector<Mark>& marks, unsigned claims, const char* word,
+               int thickest) {
   const int grade = draft.Amount(1, thickest);
   for (const Mark& mark : marks) draft.Put(mark.cell, claims, Json::Object({{word, mark.Grade(grade)}}));
 }
@@ -33,11 +35,13 @@ Draft::CellTest Matchable(const Draft& draft) {
 
 // At most `kept` lie on the field at a time.
 void Drop(Draft& draft, const std::string& word, int perMove, int kept) {
-  draft.Set(Json::Object({{"factor", Json::Object({{word, perMove}})}, {"max", Json::Object({{word, kept}})}}));
+  draft.Set(
+      Json::Object({{"factor", Json::Object({{word, perMove}})}, {"max", Json::Object({{word, kept}})}}));
 }
 
 // The top left corners of blocks of that size, in mirrored pairs or astride the middle, `gap` cells apart.
-Path PlaceBlocks(Draft& draft, int count, ItemCoords size, unsigned claims, int gap, const Draft::CellTest& test) {
+Path PlaceBlocks(Draft& draft, int count, ItemCoords size, unsigned claims, int gap,
+                 const Draft::CellTest& test) {
   Path corners;
   const auto collide = [&](ItemCoords a, ItemCoords b) {
     return std::abs(a.I - b.I) < size.I + gap && std::abs(a.J - b.J) < size.J + gap;
@@ -113,8 +117,11 @@ void LayCreek(Draft& draft, const Path& path, int group) {
 }
 
 std::string ChooseBottomItem(Draft& draft) {
-  constexpr std::pair<int, const char*> KINDS[] = {
-      {0, "bank"}, {MANURE_LEVEL, "manure"}, {GLOVE_LEVEL, "glove"}, {HOSE_LEVEL, "hose"}, {BAILER_LEVEL, "bailer"}};
+  constexpr std::pair<int, const char*> KINDS[] = {{0, "bank"},
+                                                   {MANURE_LEVEL, "manure"},
+                                                   {GLOVE_LEVEL, "glove"},
+                                                   {HOSE_LEVEL, "hose"},
+                                                   {BAILER_LEVEL, "bailer"}};
   constexpr int NOVELTY = 40;
   std::vector<std::string> known;
   for (const auto& [level, word] : KINDS) {
@@ -129,7 +136,8 @@ std::string ChooseBottomItem(Draft& draft) {
 
 void Creeks(Draft& draft) {
   const auto isGood = [&draft](const Path& path) {
-    return path.size() >= 5 && std::ranges::all_of(path, [&](ItemCoords cell) { return draft.IsClear(cell, WATER); });
+    return path.size() >= 5 &&
+           std::ranges::all_of(path, [&](ItemCoords cell) { return draft.IsClear(cell, WATER); });
   };
   for (int attempt = 0; attempt < TRIES; ++attempt) {
     const std::vector<Path> creeks = SketchCreeks(draft);
@@ -183,14 +191,17 @@ void Crops(Draft& draft) {
     for (int n = 0; n < size.I * size.J; ++n) cells.push_back(corner + ItemCoords{n % size.I, n / size.I});
     return cells;
   };
-  const auto canBeDug = [&](ItemCoords corner) { return std::ranges::all_of(cellsOf(corner), Matchable(draft)); };
+  const auto canBeDug = [&](ItemCoords corner) {
+    return std::ranges::all_of(cellsOf(corner), Matchable(draft));
+  };
   const int count = draft.Amount(2, size.I == size.J ? 6 : 4);
   const int gap = draft.dice.Between(0, 1);
   for (const ItemCoords corner : PlaceBlocks(draft, count, size, Claim::Ground, gap, canBeDug)) {
     const char* name = size.I == size.J ? "beet" : "carrot";
     const Json crop = Json::Object({{"root", true}, {"name", name}, {"w", size.I}, {"h", size.J}});
     draft.Put(corner, Claim::Ground, Json::Object({{"crop", crop}}));
-    for (const ItemCoords cell : cellsOf(corner)) draft.Put(cell, Claim::Ground, Json::Object({{"beds", grade}}));
+    for (const ItemCoords cell : cellsOf(corner))
+      draft.Put(cell, Claim::Ground, Json::Object({{"beds", grade}}));
   }
   draft.CountCellGoal();
 }
@@ -212,7 +223,8 @@ void Locks(Draft& draft) {
 }
 
 void Sand(Draft& draft) {
-  LayPlain(draft, draft.Pattern(Claim::Top, 6, draft.Amount(12, 18)), Claim::Cover, Json::Object({{"sand", true}}));
+  LayPlain(draft, draft.Pattern(Claim::Top, 6, draft.Amount(12, 18)), Claim::Cover,
+           Json::Object({{"sand", true}}));
   if (!draft.dice.Chance(30)) return;
   // This sand has a mind: it heads for the middle of the board, over the four main colours.
   Json settings = Json::Object({{"moves_sand", 0.25}, {"moves_sand_drop", 0.75}, {"tile_super", false}});
@@ -225,7 +237,8 @@ void Sand(Draft& draft) {
 }
 
 void Cocoons(Draft& draft) {
-  LayPlain(draft, draft.Pattern(Claim::Top, 8, draft.Amount(12, 22)), Claim::Cover, Json::Object({{"cocoon", 1}}));
+  LayPlain(draft, draft.Pattern(Claim::Top, 8, draft.Amount(12, 22)), Claim::Cover,
+           Json::Object({{"cocoon", 1}}));
 }
 
 void Acorns(Draft& draft) {
@@ -272,7 +285,8 @@ void BottomItems(Draft& draft) {
 void Supertiles(Draft& draft) {
   constexpr const char* KINDS[] = {"horizontal", "vertical", "both"};
   const Json gift = Json::Object({{"super_tile", draft.dice.Pick(KINDS)}});
-  for (const ItemCoords cell : draft.Spots(2, Claim::Top, 3, Matchable(draft))) draft.Put(cell, Claim::Top, gift);
+  for (const ItemCoords cell : draft.Spots(2, Claim::Top, 3, Matchable(draft)))
+    draft.Put(cell, Claim::Top, gift);
 }
 
 }  // namespace bw::Recipes

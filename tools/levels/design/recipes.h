@@ -1,7 +1,7 @@
 #pragma once
 
-// How each mechanic is laid on a draft: its cells, its settings and its goal. What makes each of them sound is
-// told in docs/mechanics. They throw Misfit when the board has no room.
+// How each mechanic is laid on a draft: its cells, its settings and its goal. What makes each of them sound
+// is told in docs/mechanics. They throw Misfit when the board has no room.
 namespace bw {
 
 class Draft;

@@ -55,8 +55,8 @@ void WriteBoardSheets(const LevelsOptions& options, const ReportOptions& report)
 
   Files::MakeFolders(report.folder + "/boards");
   RunOnWorkers("Photographing", levels, options.workers, [&report]() -> LevelJob {
-    const auto game =
-        std::make_shared<Simulation>(SimulationOptions{.fps = 10, .width = SHOT_WIDTH, .height = SHOT_HEIGHT});
+    const auto game = std::make_shared<Simulation>(
+        SimulationOptions{.fps = 10, .width = SHOT_WIDTH, .height = SHOT_HEIGHT});
     game->LaunchToMenu();
     return [&report, game](int level) {
       StartBuiltInLevel(*game, level);

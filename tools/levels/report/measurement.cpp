@@ -13,9 +13,10 @@ constexpr int RANDOM_PLAYS = 2;
 // times the plays.
 constexpr int CLOSER_LOOK = 5;
 
-constexpr int Measurement::* COUNTS[] = {
-    &Measurement::plays,       &Measurement::wins,       &Measurement::winsWithStar, &Measurement::winsWithThreeStars,
-    &Measurement::randomPlays, &Measurement::randomWins, &Measurement::faults};
+constexpr int Measurement::* COUNTS[] = {&Measurement::plays,        &Measurement::wins,
+                                         &Measurement::winsWithStar, &Measurement::winsWithThreeStars,
+                                         &Measurement::randomPlays,  &Measurement::randomWins,
+                                         &Measurement::faults};
 
 bool IsInBand(int level, double winPercent) {
   if (level <= OPENING_LEVELS) return winPercent >= LOWEST_OPENING_RATE;
@@ -24,11 +25,12 @@ bool IsInBand(int level, double winPercent) {
 
 }  // namespace
 
-Measurement Measurement::Take(PlayTester& tester, int level, int plays, uint64_t seed) {
-  Random seeds(MixSeeds({seed, REPORT_SEEDS, static_cast<uint64_t>(level)}));
+Measurement Measurement::Take(PlayTester& tester, int number, const SeasonLevel& level, int plays,
+                              uint64_t seed) {
+  Random seeds(MixSeeds({seed, REPORT_SEEDS, static_cast<uint64_t>(number)}));
   Measurement sum;
   const auto isWon = [&](Bot::Style style) {
-    const Play play = tester.TryBuiltIn(level, seeds.Next(), style);
+    const Play play = tester.Try(level, seeds.Next(), style);
     sum.faults += !play.fault.empty();
     return play.IsWon();
   };
@@ -42,7 +44,7 @@ Measurement Measurement::Take(PlayTester& tester, int level, int plays, uint64_t
     }
   };
   playUpTo(plays);
-  if (!IsInBand(level, sum.WinPercent())) playUpTo(plays * CLOSER_LOOK);
+  if (!IsInBand(number, sum.WinPercent())) playUpTo(plays * CLOSER_LOOK);
   for (; sum.randomPlays < RANDOM_PLAYS; ++sum.randomPlays) sum.randomWins += isWon(Bot::Style::Random);
   return sum;
 }

@@ -8,10 +8,11 @@
 namespace bw {
 
 class PlayTester;
+struct SeasonLevel;
 
 // What fresh plays show of one level, or the sum over several.
 struct Measurement {
-  static Measurement Take(PlayTester& tester, int level, int plays, uint64_t seed);
+  static Measurement Take(PlayTester& tester, int number, const SeasonLevel& level, int plays, uint64_t seed);
   static Measurement FromJson(const Json& json);
   Json ToJson() const;
 

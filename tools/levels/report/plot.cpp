@@ -22,14 +22,16 @@ class Chart {
   Chart(std::string& svg, double top, int lastLevel, int tick, std::string_view title)
       : _svg(svg), _top(top), _lastLevel(lastLevel) {
     _svg += Format(R"(<text x="{0}" y="{1}" font-size="15">{2}</text>)", LEFT, top - 12, title);
-    _svg += Format(R"(<rect x="{0}" y="{1}" width="{2}" height="{3}" fill="#eef6e4"/>)", LEFT, Y(BAND_TOP), WIDTH,
-                   Y(BAND_BOTTOM) - Y(BAND_TOP));
+    _svg += Format(R"(<rect x="{0}" y="{1}" width="{2}" height="{3}" fill="#eef6e4"/>)", LEFT, Y(BAND_TOP),
+                   WIDTH, Y(BAND_BOTTOM) - Y(BAND_TOP));
     for (const double percent : {0.0, LOWEST_RATE, BAND_BOTTOM, 50.0, BAND_TOP, 100.0}) {
       _svg += Format(R"(<path d="M{0} {1}h{2}" stroke="#d5d5d5"/>)", LEFT, Y(percent), WIDTH);
-      _svg += Format(R"(<text x="{0}" y="{1}" text-anchor="end">{2}%</text>)", LEFT - 6, Y(percent) + 4, percent);
+      _svg +=
+          Format(R"(<text x="{0}" y="{1}" text-anchor="end">{2}%</text>)", LEFT - 6, Y(percent) + 4, percent);
     }
     for (int level = tick; level <= lastLevel; level += tick)
-      _svg += Format(R"(<text x="{0:F0}" y="{1}" text-anchor="middle">{2}</text>)", X(level), Y(0) + 18, level);
+      _svg +=
+          Format(R"(<text x="{0:F0}" y="{1}" text-anchor="middle">{2}</text>)", X(level), Y(0) + 18, level);
     _svg += '\n';
   }
 
@@ -71,7 +73,8 @@ std::string PlotWinRates(const Measurements& measurements) {
     target[level] = 100 * TargetWinRate(level);
     seasons[SeasonOf(level) * LEVELS_IN_SEASON - LEVELS_IN_SEASON / 2] += measurement;
   }
-  for (const auto& [middle, sum] : seasons) random[middle] = Measurement::Percent(sum.randomWins, sum.randomPlays);
+  for (const auto& [middle, sum] : seasons)
+    random[middle] = Measurement::Percent(sum.randomWins, sum.randomPlays);
 
   std::string svg =
       R"(<svg xmlns="http://www.w3.org/2000/svg" width="1000" height="590" font-family="sans-serif" font-size="12">)"
@@ -80,7 +83,8 @@ std::string PlotWinRates(const Measurements& measurements) {
                 "The first ten seasons: the bot's win rate (green) and its target (grey)");
   closeUp.Line(target, TARGET_COLOR);
   closeUp.Line(bot, BOT_COLOR);
-  Chart map(svg, 336, LAST_MAP_LEVEL, 500, "The whole map: the bot by level (green), a random mover by season (orange)");
+  Chart map(svg, 336, LAST_MAP_LEVEL, 500,
+            "The whole map: the bot by level (green), a random mover by season (orange)");
   map.Dots(bot, BOT_COLOR);
   map.Line(random, RANDOM_COLOR);
   return svg + "</svg>\n";

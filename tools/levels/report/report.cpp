@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "base/text.h"
+#include "level_data/seasons_json_parser.h"
 #include "levels/commands.h"
 #include "levels/design/curriculum.h"
 #include "levels/level_files.h"
@@ -14,10 +15,11 @@
 namespace bw {
 namespace {
 
-Measurements Measure(const LevelsOptions& options, int plays) {
+Measurements Measure(const LevelsOptions& options, const LevelSet& levels, int plays) {
   const auto prepare = [&]() -> LevelJob {
-    return [&, tester = std::make_shared<PlayTester>()](int level) {
-      return Measurement::Take(*tester, level, plays, options.seed).ToJson();
+    return [&, tester = std::make_shared<PlayTester>()](int number) {
+      const SeasonLevel level = SeasonsJsonParser::ParseLevel(levels.at(number));
+      return Measurement::Take(*tester, number, level, plays, options.seed).ToJson();
     };
   };
   Measurements measurements;
@@ -26,8 +28,7 @@ Measurements Measure(const LevelsOptions& options, int plays) {
   return measurements;
 }
 
-std::string TableOfLevels(const Measurements& measurements) {
-  const LevelSet levels = ReadBuiltInLevels();
+std::string TableOfLevels(const LevelSet& levels, const Measurements& measurements) {
   std::string table = "level\tmoves\ttarget %\twon %\tplays\twins\twith a star\twith three\n";
   for (const auto& [level, one] : measurements) {
     table += Format("{0}\t{1}\t{2:F0}\t{3:F0}\t{4}\t{5}\t{6}\t{7}\n", level, levels.at(level).GetInt("moves"),
@@ -52,9 +53,10 @@ std::string SummaryRow(std::string_view name, const Measurements& measurements,
   for (const double rate : rates) mean += rate / static_cast<double>(rates.size());
   const auto inBand =
       std::ranges::count_if(rates, [](double rate) { return rate >= BAND_BOTTOM && rate <= BAND_TOP; });
-  return Format("| {0} | {1} | {2:F0}% | {3:F0}% | {4:F0}% | {5} | {6:F1}% | {7:F0}% | {8:F0}% |\n", name, rates.size(),
-                mean, std::ranges::min(rates), std::ranges::max(rates), inBand,
-                Measurement::Percent(sum.winsWithStar, sum.wins), Measurement::Percent(sum.winsWithThreeStars, sum.wins),
+  return Format("| {0} | {1} | {2:F0}% | {3:F0}% | {4:F0}% | {5} | {6:F1}% | {7:F0}% | {8:F0}% |\n", name,
+                rates.size(), mean, std::ranges::min(rates), std::ranges::max(rates), inBand,
+                Measurement::Percent(sum.winsWithStar, sum.wins),
+                Measurement::Percent(sum.winsWithThreeStars, sum.wins),
                 Measurement::Percent(sum.randomWins, sum.randomPlays));
 }
 
@@ -62,7 +64,8 @@ std::string Summary(const Measurements& measurements) {
   constexpr int TOOTH = 5;
   const auto isLater = [](int level) { return level > OPENING_LEVELS && level <= LAST_MAP_LEVEL; };
   std::string table =
-      "| Levels | Count | Bot wins | Lowest | Highest | In 25-85% | A star | Three stars | Random mover wins |\n"
+      "| Levels | Count | Bot wins | Lowest | Highest | In 25-85% | A star | Three stars | Random mover wins "
+      "|\n"
       "|---|---|---|---|---|---|---|---|---|\n";
   table += SummaryRow("1 to 20", measurements, [](int level) { return level <= OPENING_LEVELS; });
   table += SummaryRow("From 21", measurements, isLater);
@@ -76,7 +79,8 @@ std::string Summary(const Measurements& measurements) {
 bool ListFailures(const Measurements& measurements) {
   bool isGood = true;
   for (const auto& [level, one] : measurements) {
-    if (one.faults == 0 && one.WinPercent() >= (level <= OPENING_LEVELS ? LOWEST_OPENING_RATE : LOWEST_RATE)) continue;
+    if (one.faults == 0 && one.WinPercent() >= (level <= OPENING_LEVELS ? LOWEST_OPENING_RATE : LOWEST_RATE))
+      continue;
     std::cout << Format("level {0}: {1:F0}% won, {2} faulty plays\n", level, one.WinPercent(), one.faults);
     isGood = false;
   }
@@ -88,8 +92,9 @@ bool ListFailures(const Measurements& measurements) {
 bool ReportOnLevels(const LevelsOptions& options, const ReportOptions& report) {
   WriteBoardSheets(options, report);
   if (report.plays == 0) return true;
-  const Measurements measurements = Measure(options, report.plays);
-  WriteFile(report.folder + "/levels.tsv", TableOfLevels(measurements));
+  const LevelSet levels = ReadBuiltInLevels();
+  const Measurements measurements = Measure(options, levels, report.plays);
+  WriteFile(report.folder + "/levels.tsv", TableOfLevels(levels, measurements));
   WriteFile(report.folder + "/win_rates.svg", PlotWinRates(measurements));
   std::cout << Summary(measurements);
   return ListFailures(measurements);

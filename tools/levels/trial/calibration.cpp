@@ -18,11 +18,12 @@ using Verdict = Calibration::Verdict;
 constexpr size_t PILOT_PLAYS = 4;
 constexpr size_t SCREENING_PLAYS = 10;
 // A miss matters most at the ends of the sawtooth, where it would leave the band.
-constexpr size_t PLAYS = 40;
-constexpr size_t PLAYS_AT_ENDS = 64;
+constexpr size_t PLAYS = 48;
+constexpr size_t PLAYS_AT_ENDS = 96;
 constexpr size_t HAND_MADE_PLAYS = 400;
 
-// Longer levels are allowed, but they drag.
+// Shorter levels are allowed but come down to luck, and longer ones drag.
+constexpr int FEWEST_GENERATED_MOVES = 14;
 constexpr int MOST_GENERATED_MOVES = 38;
 constexpr float MOST_SHUFFLES_PER_MOVE = 0.04f;
 // Of plays that an explosive or a snail ends.
@@ -61,7 +62,8 @@ float WinRate(std::span<const Play> plays, int moves) {
 int ChooseMoves(std::span<const Play> plays, float targetWinRate) {
   int moves = FEWEST_MOVES;
   while (moves < MOST_MOVES && WinRate(plays, moves) < targetWinRate) ++moves;
-  const bool isFewerCloser = targetWinRate - WinRate(plays, moves - 1) < WinRate(plays, moves) - targetWinRate;
+  const bool isFewerCloser =
+      targetWinRate - WinRate(plays, moves - 1) < WinRate(plays, moves) - targetWinRate;
   return moves > FEWEST_MOVES && isFewerCloser ? moves - 1 : moves;
 }
 
@@ -148,7 +150,7 @@ Verdict Calibrator::Judge() const {
   if (shuffles > MOST_SHUFFLES_PER_MOVE * moves) return Verdict::TooHard;
   if (suddenLosses > MOST_SUDDEN_LOSSES * static_cast<float>(_plays.size())) return Verdict::TooHard;
   if (WinRate(_plays, MOST_GENERATED_MOVES) < _target) return Verdict::TooHard;
-  return WinRate(_plays, FEWEST_MOVES) > _target ? Verdict::TooEasy : Verdict::Good;
+  return WinRate(_plays, FEWEST_GENERATED_MOVES) > _target ? Verdict::TooEasy : Verdict::Good;
 }
 
 Calibration Calibrator::Conclude(Json level) const {

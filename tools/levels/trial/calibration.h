@@ -10,9 +10,7 @@
 
 namespace bw {
 
-
 struct Candidate;
-
 
 inline constexpr int FEWEST_MOVES = 12;
 inline constexpr int MOST_MOVES = 45;

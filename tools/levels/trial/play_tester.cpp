@@ -5,13 +5,19 @@
 #include "field/field_controller.h"
 #include "harness/level_control.h"
 #include "level/task_controller.h"
+#include "level_data/level_loader.h"
 #include "levels/level_numbers.h"
+#include "progress/user_data.h"
+#include "progress/user_data_holder.h"
 
 namespace bw {
 namespace {
 
 // The rules don't depend on the length of a frame, and the fewer frames, the quicker.
 constexpr int FRAMES_PER_SECOND = 1;
+// Opening a level saves the player's record twice, which with a whole map in it takes as long as the play.
+// So levels on trial stand in for an early one that teaches nothing, and the record ends soon after it.
+constexpr int TRIAL_LEVEL = 201;
 
 // Writes down a play as it goes, for as long as it exists.
 class Scorekeeper : public Tracked {
@@ -51,21 +57,30 @@ PlayTester::PlayTester() : _game({.fps = FRAMES_PER_SECOND}) {
 }
 
 Play PlayTester::Try(const SeasonLevel& level, uint64_t seed, Bot::Style style) {
-  _game.GetEngine().Reseed(seed);
-  StartLevel(_game, level);
+  Rewind(seed, SeasonOf(TRIAL_LEVEL) + 1);
+  StartLevelAs(_game, level, TRIAL_LEVEL);
   return Finish(seed, style);
 }
 
-Play PlayTester::TryBuiltIn(int number, uint64_t seed, Bot::Style style) {
-  _game.GetEngine().Reseed(seed);
+Play PlayTester::TryBuiltIn(int number, uint64_t seed) {
+  Rewind(seed, SeasonOf(LAST_MAP_LEVEL));
+  AppController::GetInstance().GetLevelLoader().ClearOverrides();
   StartBuiltInLevel(_game, number);
-  return Finish(seed, style);
+  return Finish(seed, Bot::Style::Aiming);
+}
+
+// The calendar stands still, so that no gift or event comes into a long run.
+void PlayTester::Rewind(uint64_t seed, int seasons) {
+  _game.GetEngine().Reseed(seed);
+  _game.WallClock().Set(SimulationOptions().now);
+  UserDataHolder::Data().Seasons.resize(static_cast<size_t>(seasons));
 }
 
 Play PlayTester::Finish(uint64_t seed, Bot::Style style) {
   FieldController& field = RequireField();
   Play play;
-  if (!field.IsBusy() && field.Matches().CalculateField().IsHasCombos()) play.fault = "it starts with a match";
+  if (!field.IsBusy() && field.Matches().CalculateField().IsHasCombos())
+    play.fault = "it starts with a match";
 
   Scorekeeper scorekeeper(field, play);
   Bot bot(seed, style);

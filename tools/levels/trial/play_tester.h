@@ -43,11 +43,12 @@ class PlayTester {
 
   Play Try(const SeasonLevel& level, uint64_t seed, Bot::Style style = Bot::Style::Aiming);
   // The level as the game itself loads it, with its tutorial if it has one.
-  Play TryBuiltIn(int number, uint64_t seed, Bot::Style style = Bot::Style::Aiming);
+  Play TryBuiltIn(int number, uint64_t seed);
   // Lets the last play's final bonus run out.
   int CountStars();
 
  private:
+  void Rewind(uint64_t seed, int seasons);
   Play Finish(uint64_t seed, Bot::Style style);
 
   Simulation _game;

@@ -71,7 +71,8 @@ class Inspector {
   }
 
   bool GroundIsReachable() const {
-    return Every({BackItem, Beds}, [this](ItemCoords cell) { return !Holds(cell, {Rock, Spider, Nest, Hive, Sheep}); });
+    return Every({BackItem, Beds},
+                 [this](ItemCoords cell) { return !Holds(cell, {Rock, Spider, Nest, Hive, Sheep}); });
   }
 
   bool CropsAreBuried() const {
@@ -130,13 +131,15 @@ class Inspector {
 
  private:
   bool Holds(ItemCoords cell, Kinds kinds) const {
-    return std::ranges::any_of(kinds, [&](ItemDataType kind) { return _level.CheckItemValue(kind, cell.I, cell.J); });
+    return std::ranges::any_of(
+        kinds, [&](ItemDataType kind) { return _level.CheckItemValue(kind, cell.I, cell.J); });
   }
   bool Has(Kinds kinds) const {
     return std::ranges::any_of(ROW_BY_ROW, [&](ItemCoords cell) { return Holds(cell, kinds); });
   }
   bool Every(Kinds kinds, const std::function<bool(ItemCoords)>& test) const {
-    return std::ranges::all_of(ROW_BY_ROW, [&](ItemCoords cell) { return !Holds(cell, kinds) || test(cell); });
+    return std::ranges::all_of(ROW_BY_ROW,
+                               [&](ItemCoords cell) { return !Holds(cell, kinds) || test(cell); });
   }
   int Grade(ItemCoords cell, ItemDataType kind) const {
     return _level.GetItemValue<GradeValue>(kind, cell.I, cell.J).value_or(GradeValue{}).grade;
