@@ -1,6 +1,7 @@
 #include "harness/bot/swap_judge.h"
 
 #include <optional>
+#include <utility>
 
 #include "harness/bot/field_view.h"
 
