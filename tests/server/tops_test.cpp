@@ -2,6 +2,7 @@
 #include "server/mini_top/mini_top_champion.h"
 #include "server/online_test.h"
 #include "server/top/top_controller.h"
+#include "ui/level_windows/win_level_window.h"
 #include "ui/windows/windows_controller.h"
 
 namespace bw {
@@ -82,6 +83,20 @@ TEST_F(TopsTest, TheStartWindowShowsThePlayerAndAllButTheLowestFriend) {
   Show(WindowType::LevelStart);
   game->Tap("MiniTopEntry");
   EXPECT_EQ(Far().calls.back(), "invite");
+}
+
+TEST_F(TopsTest, TheWinWindowRanksTheNewScore) {
+  Start();
+  SignIn();
+  Hub().GetFriendsScore(0, 0);
+  AwaitServer();
+  const LevelEndData win{.IsWin = true, .Points = 9500};
+  WindowsController::GetInstance()
+      .ShowWindow<WinLevelWindow>(WindowType::WinLevel)
+      ->Init(UserDataHolder::EndBattle(win));
+  game->Settle();
+  EXPECT_THAT(Scores(*GetScene().Stage().FindComponent<MiniTopController>()),
+              ElementsAre(9500, 9200, 6400, 4100));
 }
 
 TEST_F(TopsTest, ThePodiumIsFilledWithTheFarmsCharacters) {
