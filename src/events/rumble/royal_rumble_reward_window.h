@@ -1,0 +1,41 @@
+#pragma once
+
+#include <utility>
+#include <vector>
+
+#include "field/item_coords.h"
+#include "level_data/figure_type.h"
+#include "ui/windows/base_window.h"
+
+namespace bw {
+
+class EventChest;
+class FieldController;
+class Image;
+
+// Opens a new level during a streak: a chest drops in, and its supertiles fly onto the field. The window
+// closes by itself, and no move can be made until it has.
+class RoyalRumbleRewardWindow : public BaseWindow {
+ public:
+  void Init(FieldController& fieldController, int rewardLevel);
+  bool IsAnimating() const override { return true; }
+
+ private:
+  using Prize = std::pair<ItemCoords, FigureType>;
+
+  void Bind(Binder& bind) override;
+  void GivePrizes();
+  std::vector<Prize> ChoosePrizes() const;
+  void Launch(const Prize& prize) const;
+
+  Ref<Node> _chestTransform;
+  Ref<EventChest> _chest;
+  Ref<Image> _horseShoe;
+  Ref<Node> _prizes;
+  float _chestMoveAnimationDuration = 2;
+  float _superTileMoveAnimationDuration = 1.5f;
+  Ref<FieldController> _fieldController;
+  int _rewardLevel = 0;
+};
+
+}  // namespace bw

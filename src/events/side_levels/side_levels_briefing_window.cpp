@@ -1,0 +1,27 @@
+#include "events/side_levels/side_levels_briefing_window.h"
+
+#include "engine/scene/binder.h"
+#include "engine/widgets/text.h"
+#include "events/countdown_text.h"
+#include "events/side_levels/side_levels_controller.h"
+
+namespace bw {
+
+void SideLevelsBriefingWindow::Bind(Binder& bind) {
+  WindowWithCloseButton::Bind(bind);
+  bind.Child(_timerText, "Timer/Label");
+}
+
+void SideLevelsBriefingWindow::OnEnable() {
+  WindowWithCloseButton::OnEnable();
+  const auto showTime = [this](TimeSpan timeLeft) { _timerText->SetText(CountdownText(timeLeft)); };
+  Listen(SideLevelsController::Instance().OnTimerTick, showTime);
+  showTime(SideLevelsController::Instance().GetTimeLeft());
+}
+
+void SideLevelsBriefingWindow::OnButtonClosePressed() {
+  OnWindowClose();
+  SideLevelsController::Instance().OnBriefingWindowClosed();
+}
+
+}  // namespace bw
