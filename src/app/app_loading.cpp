@@ -15,10 +15,19 @@
 #include "server/hub/social_worker.h"
 #include "server/top/top_controller.h"
 #include "ui/windows/windows_controller.h"
+#include "events/flower/flower_event_controller.h"
+#include "events/rumble/royal_rumble_controller.h"
+#include "events/side_levels/side_levels_controller.h"
 
 namespace bw {
 
 constexpr std::string_view STARTUP_COMPLETE_KEY = "StartupComplete";
+
+static void InitEvents() {
+FlowerEventController::Instance().Init();
+RoyalRumbleController::Instance().Init();
+SideLevelsController::Instance().Init();
+}
 
 // The order matters: the language comes from the options, the social hub reads a text as it starts, and the
 // progress record sizes itself by the number of seasons, which the download may raise.
@@ -31,7 +40,9 @@ Routine AppController::Loading() {
   // 2: the device's id and analytics.
   co_await LoadingStep([this] { IdBridge->Init(); });
   // 3: live events and notifications.
-  co_await LoadingStep([] { LocalNotificationManager::Init(); });
+  co_await LoadingStep([] {
+ InitEvents();
+ LocalNotificationManager::Init(); });
   // 4: the levels.
   co_await LoadingStep([this] {
     _levelLoader = std::make_unique<LevelLoader>();

@@ -14,6 +14,7 @@
 #include "progress/user_data_holder.h"
 #include "server/hub/social_worker.h"
 #include "ui/windows/windows_controller.h"
+#include "events/rumble/royal_rumble_controller.h"
 
 namespace bw {
 
@@ -120,6 +121,7 @@ void TaskController::Loose() {
   _isLoose = true;
   OnLevelLoose.Raise();
   SoundManager::PlaySound(SoundType::LevelLoose);
+RoyalRumbleController::Instance().ResetProgress();
   UserDataHolder::EndBattle(MakeEndData());
   _windowsHelper->ShowLooseWindows(true);
 }

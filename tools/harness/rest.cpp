@@ -10,6 +10,7 @@
 #include "ui/settings/settings_panel_controller.h"
 #include "ui/stars/stars_info_window.h"
 #include "ui/windows/windows_controller.h"
+#include "events/flower/flower_event_gui_controller.h"
 
 namespace bw {
 namespace {
@@ -23,12 +24,19 @@ bool IsLoading() {
   return front && front->IsWithin(overlay);
 }
 
+bool IsFlowerGrowing() {
+const BaseWindow* top = WindowsController::HasInstance() ? WindowsController::GetInstance().TopWindow() : nullptr;
+const auto* panel = top ? top->GetNode().FindComponent<FlowerEventGUIController>() : nullptr;
+return panel && panel->IsAnimating();
+}
+
 }  // namespace
 
 std::string_view WhatMoves() {
   if (IsLoading()) return "a screen loads";
   if (WindowsController::HasInstance() && WindowsController::GetInstance().IsAnimating())
     return "a window moves";
+if (IsFlowerGrowing()) return "the flower grows";
   if (!IsFieldAtRest()) return "the field moves";
   if (const auto* tasks = TaskController::Instance(); tasks && tasks->IsWinPending())
     return "bonus stars fly";

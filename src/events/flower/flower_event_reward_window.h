@@ -18,7 +18,6 @@ class FlowerEventRewardWindow : public WindowWithCloseButton {
   void Init(int checkpointIndex);
   void SetRewards(const FlowerEventCheckpointInfo& checkpoint);
   void OnOpenChestButtonClick();
-  bool IsAnimating() const override { return _flight.IsActive() || BaseWindow::IsAnimating(); }
 
  private:
   struct Landing {
@@ -27,6 +26,7 @@ class FlowerEventRewardWindow : public WindowWithCloseButton {
   };
 
   void Bind(Binder& bind) override;
+  bool IsShowPlaying() const override { return _flight.IsActive(); }
   void OnEnable() override;
   Landing LandingOf(size_t index) const;
   Tween Leap(Node& node, const Landing& landing) const;

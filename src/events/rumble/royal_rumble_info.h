@@ -18,11 +18,11 @@ class RoyalRumbleInfo : public WindowWithCloseButton {
   // The window cannot be closed until the bar has arrived.
   void Init(int previousLevel, int newLevel);
 
-  bool IsAnimating() const override { return _animation.IsActive() || BaseWindow::IsAnimating(); }
   void OnButtonClosePressed() override;
 
  private:
   void Bind(Binder& bind) override;
+  bool IsShowPlaying() const override { return _animation.IsActive(); }
   void OnCreate() override;
   void OnEnable() override;
   // Draws the bar, its handle and the prizes' backs that share of the way from one streak to another.

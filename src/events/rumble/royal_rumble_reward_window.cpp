@@ -33,13 +33,16 @@ void RoyalRumbleRewardWindow::Bind(Binder& bind) {
   bind.Read(_superTileMoveAnimationDuration, "superTileMoveAnimationDuration");
 }
 
-void RoyalRumbleRewardWindow::Init(FieldController& fieldController, int rewardLevel) {
-  _fieldController = &fieldController;
+void RoyalRumbleRewardWindow::SetGrade(int rewardLevel) {
   _rewardLevel = rewardLevel;
-  if (rewardLevel >= 1 && rewardLevel <= std::ssize(GRADES)) {
+  if (rewardLevel < 1 || rewardLevel > std::ssize(GRADES)) return;
     _horseShoe->SetPicture(Format("{0}_big", GRADES[rewardLevel - 1]));
     _chest->SetSkin(Format("chest_{0}", GRADES[rewardLevel - 1]));
-  }
+}
+
+void RoyalRumbleRewardWindow::Init(FieldController& fieldController, int rewardLevel) {
+  _fieldController = &fieldController;
+  SetGrade(rewardLevel);
   const Vec2 target = _chestTransform->position;
   _chestTransform->position.y += DROP_HEIGHT;
   Tween::Move(*_chestTransform, target, _chestMoveAnimationDuration).SetEase(Easing::OutBounce).OnComplete([this] {

@@ -18,12 +18,14 @@ class Image;
 class RoyalRumbleRewardWindow : public BaseWindow {
  public:
   void Init(FieldController& fieldController, int rewardLevel);
-  bool IsAnimating() const override { return true; }
+  // The chest and the horseshoe of that streak.
+  void SetGrade(int rewardLevel);
 
  private:
   using Prize = std::pair<ItemCoords, FigureType>;
 
   void Bind(Binder& bind) override;
+  bool IsShowPlaying() const override { return _fieldController != nullptr; }
   void GivePrizes();
   std::vector<Prize> ChoosePrizes() const;
   void Launch(const Prize& prize) const;

@@ -3,6 +3,8 @@
 #include "engine/scene/binder.h"
 #include "engine/widgets/grid.h"
 #include "level/hud/task_panel_node.h"
+#include "app/app_controller.h"
+#include "level_data/season_level.h"
 
 namespace bw {
 
@@ -21,6 +23,16 @@ void TaskPanelController::Init(const OrderedMap<TaskType, int>& tasks) {
     _slots.Set(type, node);
   }
   _grid->Arrange();
+}
+
+void TaskPanelController::InitFromLevel(int season, int level, bool reached) {
+  OrderedMap<TaskType, int> shown;
+  if (const auto data = AppController::GetInstance().LoadLevel(season, level)) {
+    for (const auto& [type, count] : data->tasks) {
+      if (count >= 1) shown.Set(type, reached ? 0 : count);
+    }
+  }
+  Init(shown);
 }
 
 void TaskPanelController::RefreshText(TaskType type, int value) {

@@ -16,6 +16,8 @@ class TaskPanelNode;
 class TaskPanelController : public Component {
  public:
   void Init(const OrderedMap<TaskType, int>& tasks);
+  // A level's own goals: ticked when they are reached, and with their targets otherwise.
+  void InitFromLevel(int season, int level, bool reached);
   void RefreshText(TaskType type, int value);
   void PlayLanding(TaskType type);
   // In world units; the origin for a goal without a slot.

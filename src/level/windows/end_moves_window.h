@@ -22,6 +22,8 @@ class EndMovesWindow : public BaseWindow {
   // The callback may be empty.
   void Init(const AdditionalMovesInfo& addMovesInfo, const OrderedMap<TaskType, int>& tasks,
             Callback callback);
+  // Warns that the winning streak is at stake, in place of the goals.
+  void SetMotivationMode(bool motivation);
   void CloseWindow(EndMovesWindowResut result);
   static void GiveMovesRewardForVideo();
   void CloseByVideo() { CloseWindow(EndMovesWindowResut::Video); }
@@ -37,6 +39,8 @@ class EndMovesWindow : public BaseWindow {
   Ref<Text> _movesLabel;
   Ref<ObjectsPositionController> _offer;
   Ref<TaskPanelController> _goals;
+  Ref<Node> _targetObject;
+  Ref<Node> _motivationObject;
   Callback _callback;
   int _stepsPrice = 0;
 };

@@ -29,6 +29,7 @@ class FieldWindowsHelper : public Component {
   void ShowNextWindow();
   void RememberForMap() const;
   void ShowWinWindow();
+  void ShowSideLevelWinWindow();
   void ShowAppRateWindow();
   void LeaveLevel();
   static void FinalLoad(bool playOn);

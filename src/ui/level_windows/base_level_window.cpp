@@ -7,7 +7,6 @@
 #include "engine/widgets/button.h"
 #include "engine/widgets/text.h"
 #include "level/hud/task_panel_controller.h"
-#include "level_data/season_level.h"
 #include "progress/user_data_holder.h"
 #include "server/hub/social_worker.h"
 #include "server/mini_top/ui_mini_top_start.h"
@@ -43,13 +42,7 @@ void BaseLevelWindow::RefreshTexts(LangElement header, int score) {
 }
 
 void BaseLevelWindow::RefreshGoals(bool reached) {
-  OrderedMap<TaskType, int> shown;
-  if (const auto level = AppController::GetInstance().LoadLevel(_season, _level)) {
-    for (const auto& [type, count] : level->tasks) {
-      if (count >= 1) shown.Set(type, reached ? 0 : count);
-    }
-  }
-  _goals->Init(shown);
+  _goals->InitFromLevel(_season, _level, reached);
 }
 
 void BaseLevelWindow::RefreshMiniTop() {

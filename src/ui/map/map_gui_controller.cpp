@@ -18,6 +18,9 @@
 #include "ui/rewards/everyday_gift_window.h"
 #include "ui/stars/map_stars.h"
 #include "ui/windows/windows_controller.h"
+#include "events/flower/flower_event_controller.h"
+#include "events/rumble/royal_rumble_controller.h"
+#include "events/side_levels/side_levels_controller.h"
 
 namespace bw {
 namespace {
@@ -106,6 +109,9 @@ void MapGUIController::ChooseCenter() {
 void MapGUIController::MoveIndicationAndShowWindows() {
   ShowEveryDayGiftWindow();
   if (std::exchange(UserDataHolder::Session().PlayerOpenMapFromLevel, false)) ShowLevelResults();
+FlowerEventController::Instance().TryToOpenEventInfoWindow();
+RoyalRumbleController::Instance().TryToOpenEventInfoWindow();
+SideLevelsController::Instance().TryToOpenEventInfoWindow();
   MapStars::TryToOpenInfoWindow();
 }
 

@@ -27,7 +27,7 @@ void BaseWindow::OnWindowClose() {
 bool BaseWindow::IsAnimating() const {
   const auto* animation = GetNode().GetComponent<WindowsAnimation>();
   const auto* reveal = GetNode().GetComponent<RewardRevealAnimation>();
-  return (animation && animation->IsPlaying()) || (reveal && reveal->IsRevealing());
+  return (animation && animation->IsPlaying()) || (reveal && reveal->IsRevealing()) || IsShowPlaying();
 }
 
 }  // namespace bw

@@ -24,6 +24,9 @@ class BaseWindow : public Component {
   std::function<void(BaseWindow&)> OnWindowCloseCallback;
 
  private:
+  // For a window that plays something of its own, which will end without the player.
+  virtual bool IsShowPlaying() const { return false; }
+
   Ref<WindowsController> _windowsController;
   bool _isClosing = false;
 };
