@@ -7,6 +7,9 @@
 #include "engine/services.h"
 #include "engine/widgets/slider.h"
 #include "engine/widgets/text.h"
+#include "events/flower/flower_event_controller.h"
+#include "events/rumble/royal_rumble_controller.h"
+#include "events/side_levels/side_levels_controller.h"
 #include "level_data/download/remote_seasons_loader.h"
 #include "level_data/level_loader.h"
 #include "platform/key_value_store.h"
@@ -15,18 +18,15 @@
 #include "server/hub/social_worker.h"
 #include "server/top/top_controller.h"
 #include "ui/windows/windows_controller.h"
-#include "events/flower/flower_event_controller.h"
-#include "events/rumble/royal_rumble_controller.h"
-#include "events/side_levels/side_levels_controller.h"
 
 namespace bw {
 
 constexpr std::string_view STARTUP_COMPLETE_KEY = "StartupComplete";
 
 static void InitEvents() {
-FlowerEventController::Instance().Init();
-RoyalRumbleController::Instance().Init();
-SideLevelsController::Instance().Init();
+  FlowerEventController::Instance().Init();
+  RoyalRumbleController::Instance().Init();
+  SideLevelsController::Instance().Init();
 }
 
 // The order matters: the language comes from the options, the social hub reads a text as it starts, and the
@@ -41,8 +41,9 @@ Routine AppController::Loading() {
   co_await LoadingStep([this] { IdBridge->Init(); });
   // 3: live events and notifications.
   co_await LoadingStep([] {
- InitEvents();
- LocalNotificationManager::Init(); });
+    InitEvents();
+    LocalNotificationManager::Init();
+  });
   // 4: the levels.
   co_await LoadingStep([this] {
     _levelLoader = std::make_unique<LevelLoader>();

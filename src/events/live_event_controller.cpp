@@ -54,7 +54,8 @@ TimeSpan LiveEventController::GetTimeLeft() const {
 bool LiveEventController::IsOpenUpTo(int levelInLastSeason) {
   const OpenedLevelData opened = UserDataHolder::GetOpenedLevel();
   if (opened.OpenedSeason <= 0 && opened.OpenedLevel < FIRST_EVENT_LEVEL) return false;
-  return opened.OpenedSeason < AppController::GetSeasonsCount() - 1 || opened.OpenedLevel <= levelInLastSeason;
+  return opened.OpenedSeason < AppController::GetSeasonsCount() - 1 ||
+         opened.OpenedLevel <= levelInLastSeason;
 }
 
 bool LiveEventController::CountsWins() const {

@@ -35,7 +35,8 @@ LiveEventTerm LiveEventTerm::CreateDataFromLocalJson(const Json& json, const Liv
 }
 
 std::optional<LiveEventTerm> LiveEventTerm::CreateDataFromRemoteJson(const Json& json,
-                                                                     const LiveEventKeys& keys, DateTime now) {
+                                                                     const LiveEventKeys& keys,
+                                                                     DateTime now) {
   if (!json[ALL_EVENTS_KEY].IsArray()) return std::nullopt;
   for (const Json& entry : json.GetArray(ALL_EVENTS_KEY)) {
     const TimeSpan left = TimeSpan::FromSeconds(entry.GetInt(SECONDS_LEFT_KEY));
@@ -52,7 +53,9 @@ void LiveEventTerm::Resync(DateTime now) {
 
 Json LiveEventData::ToJsonObject() const {
   Json json = Json::Object();
-  json.Set(ID_KEY, id).Set(TIMER_END_KEY, EndTime.ToString("o")).Set(SECONDS_LEFT_KEY, TimeLeft.WholeSeconds());
+  json.Set(ID_KEY, id)
+      .Set(TIMER_END_KEY, EndTime.ToString("o"))
+      .Set(SECONDS_LEFT_KEY, TimeLeft.WholeSeconds());
   WriteProgress(json);
   return json;
 }

@@ -4,6 +4,7 @@
 #include "app/sound/sound_manager.h"
 #include "base/text.h"
 #include "engine/widgets/text.h"
+#include "events/rumble/royal_rumble_controller.h"
 #include "field/field_controller.h"
 #include "level/hud/progress_bar_controller.h"
 #include "level/particles/task_star_emmiter.h"
@@ -14,7 +15,6 @@
 #include "progress/user_data_holder.h"
 #include "server/hub/social_worker.h"
 #include "ui/windows/windows_controller.h"
-#include "events/rumble/royal_rumble_controller.h"
 
 namespace bw {
 
@@ -121,7 +121,7 @@ void TaskController::Loose() {
   _isLoose = true;
   OnLevelLoose.Raise();
   SoundManager::PlaySound(SoundType::LevelLoose);
-RoyalRumbleController::Instance().ResetProgress();
+  RoyalRumbleController::Instance().ResetProgress();
   UserDataHolder::EndBattle(MakeEndData());
   _windowsHelper->ShowLooseWindows(true);
 }

@@ -3,6 +3,8 @@
 #include "events/rumble/royal_rumble_reward_window.h"
 #include "field/field_controller.h"
 #include "field/items/tile.h"
+#include "harness/bot/autoplay.h"
+#include "harness/bot/bot.h"
 #include "harness/level_control.h"
 #include "level/task_controller.h"
 #include "level_data/level_loader.h"
@@ -47,7 +49,8 @@ class EventPlay : public LiveEventTest {
     Play(AppController::GetReadableLevelNumber(next.OpenedSeason, next.OpenedLevel));
   }
   void WinWithoutWaiting() {
-    TaskController::Instance()->OnWinButtonPressed();
+    Bot bot(1);
+    Autoplay(*game, bot);
     ASSERT_TRUE(game->WaitUntil([] { return !Windows().empty(); }));
   }
   void Win() {
@@ -56,7 +59,8 @@ class EventPlay : public LiveEventTest {
   }
 
   static std::ptrdiff_t CountTiles(FigureType kind) {
-    return std::ssize(RequireField().GetBoard().Where<Tile>(COLUMN_BY_COLUMN, [kind](const Tile& tile) { return tile.GetSuperType() == kind; }));
+    return std::ssize(RequireField().GetBoard().Where<Tile>(
+        COLUMN_BY_COLUMN, [kind](const Tile& tile) { return tile.GetSuperType() == kind; }));
   }
 };
 
@@ -182,7 +186,9 @@ TEST_F(EventPlay, AStreakPutsItsSupertilesOnNewLevelsOnly) {
   Play(FIRST);
   EXPECT_EQ(CountTiles(FigureType::Cross), 0);
 
-  WindowsController::GetInstance().ShowWindow<RoyalRumbleRewardWindow>(RoyalRumbleReward)->Init(RequireField(), 4);
+  WindowsController::GetInstance()
+      .ShowWindow<RoyalRumbleRewardWindow>(RoyalRumbleReward)
+      ->Init(RequireField(), 4);
   game->Settle();
   EXPECT_THAT(Windows(), IsEmpty()) << "a streak without a checkpoint";
 }

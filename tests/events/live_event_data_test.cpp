@@ -18,16 +18,17 @@ LiveEventTerm Term(int id, int secondsLeft) {
 }
 
 LiveEventTerm Scheduled(std::string_view start, int daysPeriod = 7) {
-  const Json schedule = Json::Object({{"date_start", start}, {"seconds_duration", 7200}, {"days_period", daysPeriod}});
+  const Json schedule =
+      Json::Object({{"date_start", start}, {"seconds_duration", 7200}, {"days_period", daysPeriod}});
   return LiveEventTerm::CreateDataFromLocalJson(Json::Object({{"flower_event_data", schedule}}),
                                                 FlowerEventData::KEYS, NOW);
 }
 
 TEST(LiveEventData, TheScheduleRecurs) {
-  const std::pair<const char*, int> cases[] = {
-      {"2027-01-10 11:00:00", 3600}, {"2027-01-10 12:00:00", 7200}, {"2027-01-10 10:00:00", 0},
-      {"2027-01-10 12:00:01", 0},    {"2027-01-03 11:30:00", 5400}, {"2027-01-04 11:30:00", 0},
-      {"1999-01-10 11:00:00", 3600}};
+  const std::pair<const char*, int> cases[] = {{"2027-01-10 11:00:00", 3600}, {"2027-01-10 12:00:00", 7200},
+                                               {"2027-01-10 10:00:00", 0},    {"2027-01-10 12:00:01", 0},
+                                               {"2027-01-03 11:30:00", 5400}, {"2027-01-04 11:30:00", 0},
+                                               {"1999-01-10 11:00:00", 3600}};
   for (const auto& [start, left] : cases) {
     const LiveEventTerm term = Scheduled(start);
     EXPECT_EQ(term.id, -1);
@@ -43,7 +44,8 @@ TEST(LiveEventData, TakesTheFirstRunningEntryOfItsType) {
   const auto read = [](std::string_view reply) {
     return LiveEventTerm::CreateDataFromRemoteJson(Json::Parse(reply), RoyalRumbleData::KEYS, NOW);
   };
-  const auto term = read(R"({"events": [{"event_type": 1, "id": 4, "left_seconds": 50}, {"event_type": 2, "id": 5},
+  const auto term =
+      read(R"({"events": [{"event_type": 1, "id": 4, "left_seconds": 50}, {"event_type": 2, "id": 5},
     {"event_type": 2, "id": 6, "left_seconds": 10}, {"event_type": 2, "id": 7, "left_seconds": 900}]})");
   EXPECT_EQ(term->id, 6);
   EXPECT_EQ(term->EndTime, NOW.AddSeconds(10));

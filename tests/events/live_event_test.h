@@ -3,11 +3,11 @@
 #include "../ui/screen_test.h"
 #include "app/app_controller.h"
 #include "engine/engine.h"
-#include "progress/crypt_helper.h"
-#include "progress/player_prefs_saver.h"
 #include "events/flower/flower_event_controller.h"
 #include "events/rumble/royal_rumble_controller.h"
 #include "events/side_levels/side_levels_controller.h"
+#include "progress/crypt_helper.h"
+#include "progress/player_prefs_saver.h"
 
 namespace bw {
 
@@ -22,10 +22,11 @@ class LiveEventTest : public ScreenTest {
   static RoyalRumbleController& Rumble() { return RoyalRumbleController::Instance(); }
 
   static Json Stored(std::string_view key, std::string_view scrambler = "events") {
-Json stored;
-PlayerPrefsSaver::ReadObject(key, [&](const Json& json) { stored = json; }, CryptHelper::KeyFromSettings(scrambler));
-return stored;
-}
+    Json stored;
+    PlayerPrefsSaver::ReadObject(
+        key, [&](const Json& json) { stored = json; }, CryptHelper::KeyFromSettings(scrambler));
+    return stored;
+  }
   int FlowerCount() { return Stored("FlowerEventData").GetInt("levels_completed"); }
   int Streak() { return Stored("RoyalRumbleData").GetInt("event_progress"); }
 
@@ -33,8 +34,11 @@ return stored;
   static void RecordWins(int count) {
     for (int i = 0; i < count; ++i) {
       const OpenedLevelData next = UserDataHolder::GetOpenedLevel();
-      UserDataHolder::EndBattle(
-          {.IsWin = true, .LevelNumber = next.OpenedLevel, .Season = next.OpenedSeason, .Points = 900, .Stars = 1});
+      UserDataHolder::EndBattle({.IsWin = true,
+                                 .LevelNumber = next.OpenedLevel,
+                                 .Season = next.OpenedSeason,
+                                 .Points = 900,
+                                 .Stars = 1});
       UserDataHolder::IsNeedUnlockNextSeason(true);
     }
   }

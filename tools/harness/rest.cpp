@@ -4,13 +4,13 @@
 #include "engine/input/input.h"
 #include "engine/scene/scene.h"
 #include "engine/services.h"
+#include "events/flower/flower_event_gui_controller.h"
 #include "harness/level_control.h"
 #include "level/task_controller.h"
 #include "platform/network.h"
 #include "ui/settings/settings_panel_controller.h"
 #include "ui/stars/stars_info_window.h"
 #include "ui/windows/windows_controller.h"
-#include "events/flower/flower_event_gui_controller.h"
 
 namespace bw {
 namespace {
@@ -25,9 +25,10 @@ bool IsLoading() {
 }
 
 bool IsFlowerGrowing() {
-const BaseWindow* top = WindowsController::HasInstance() ? WindowsController::GetInstance().TopWindow() : nullptr;
-const auto* panel = top ? top->GetNode().FindComponent<FlowerEventGUIController>() : nullptr;
-return panel && panel->IsAnimating();
+  const BaseWindow* top =
+      WindowsController::HasInstance() ? WindowsController::GetInstance().TopWindow() : nullptr;
+  const auto* panel = top ? top->GetNode().FindComponent<FlowerEventGUIController>() : nullptr;
+  return panel && panel->IsAnimating();
 }
 
 }  // namespace
@@ -36,7 +37,7 @@ std::string_view WhatMoves() {
   if (IsLoading()) return "a screen loads";
   if (WindowsController::HasInstance() && WindowsController::GetInstance().IsAnimating())
     return "a window moves";
-if (IsFlowerGrowing()) return "the flower grows";
+  if (IsFlowerGrowing()) return "the flower grows";
   if (!IsFieldAtRest()) return "the field moves";
   if (const auto* tasks = TaskController::Instance(); tasks && tasks->IsWinPending())
     return "bonus stars fly";

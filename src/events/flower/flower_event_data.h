@@ -24,7 +24,9 @@ struct FlowerEventData : LiveEventData {
                                       .logPrefix = "[FlowerEvent] "};
 
   const LiveEventKeys& Keys() const override { return KEYS; }
-  void SetCheckpointsInfo(const Json& json) override { Checkpoints = FlowerEventCheckpointInfo::ReadAll(json); }
+  void SetCheckpointsInfo(const Json& json) override {
+    Checkpoints = FlowerEventCheckpointInfo::ReadAll(json);
+  }
 
   int LevelsCompleted = 0;
   std::vector<FlowerEventCheckpointInfo> Checkpoints;

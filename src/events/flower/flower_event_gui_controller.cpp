@@ -153,7 +153,8 @@ void FlowerEventGUIController::StartCheckpointAnimation(int activeCheckpoint) {
 
 void FlowerEventGUIController::OnBarArrived(bool atCheckpoint) {
   UpdateProgressText(_userProgress);
-  if (atCheckpoint) return _flower->SetValue(GetFlowerProgress(_userProgress), true, [this] { OnFlowerGrown(); });
+  if (atCheckpoint)
+    return _flower->SetValue(GetFlowerProgress(_userProgress), true, [this] { OnFlowerGrown(); });
   Tween::Punch(_progressText->GetNode(), 0.15f, 0.4f);
   FireOnProgressUpdateCompleted();
 }

@@ -37,7 +37,8 @@ void FlowerEventRewardWindow::SetRewards(const FlowerEventCheckpointInfo& checkp
   std::vector<FlowerEventRewardType> kinds = checkpoint.rewards.Keys();
   std::ranges::stable_partition(kinds, [](auto kind) { return kind == FlowerEventRewardType::UnlimMinutes; });
   _rewardsCount = std::min(kinds.size(), _rewardNodes.size());
-  for (size_t i = 0; i < _rewardsCount; ++i) _rewardNodes[i]->UpdateGUI(kinds[i], checkpoint.rewards.At(kinds[i]));
+  for (size_t i = 0; i < _rewardsCount; ++i)
+    _rewardNodes[i]->UpdateGUI(kinds[i], checkpoint.rewards.At(kinds[i]));
 }
 
 void FlowerEventRewardWindow::OnOpenChestButtonClick() {
@@ -46,7 +47,8 @@ void FlowerEventRewardWindow::OnOpenChestButtonClick() {
   SoundManager::PlayClip("effects/targets_all");
   if (_rewardsCount == 0) return OnAnimationFinished();
   _flight = Tween::Sequence(*this).OnComplete([this] { OnAnimationFinished(); });
-  for (size_t i = 0; i < _rewardsCount; ++i) _flight.Insert(_delay, Leap(_rewardNodes[i]->GetNode(), LandingOf(i)));
+  for (size_t i = 0; i < _rewardsCount; ++i)
+    _flight.Insert(_delay, Leap(_rewardNodes[i]->GetNode(), LandingOf(i)));
 }
 
 FlowerEventRewardWindow::Landing FlowerEventRewardWindow::LandingOf(size_t index) const {
@@ -63,9 +65,12 @@ Tween FlowerEventRewardWindow::Leap(Node& node, const Landing& landing) const {
   const auto setY = [&node](float y) { node.position.y = y; };
   const float fallDuration = _animationDuration - _upMoveDuration;
   return Tween::Sequence(node)
-      .Append(Tween::Number(node, _startPoint.y, landing.maxHeight, _upMoveDuration, setY).SetEase(Easing::OutSine))
-      .Append(Tween::Number(node, landing.maxHeight, landing.endPoint.y, fallDuration, setY).SetEase(Easing::InSine))
-      .Insert(0, Tween::Number(node, _startPoint.x, landing.endPoint.x, _animationDuration, setX).SetEase(Easing::OutSine))
+      .Append(Tween::Number(node, _startPoint.y, landing.maxHeight, _upMoveDuration, setY)
+                  .SetEase(Easing::OutSine))
+      .Append(Tween::Number(node, landing.maxHeight, landing.endPoint.y, fallDuration, setY)
+                  .SetEase(Easing::InSine))
+      .Insert(0, Tween::Number(node, _startPoint.x, landing.endPoint.x, _animationDuration, setX)
+                     .SetEase(Easing::OutSine))
       .Insert(0, Tween::Scale(node, 1, _animationDuration).SetEase(Easing::OutCubic));
 }
 

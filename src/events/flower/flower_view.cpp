@@ -39,7 +39,9 @@ void FlowerView::StartAnimation(int newValue, Action callback) {
   Blend(0);
   _animator->Play("grow");
   SoundManager::PlayClip("effects/crop_harvest");
-  Tween::Number(*this, 0, 1, FADE_TIME, [this](float share) { Blend(share); }).OnComplete(std::move(callback));
+  Tween::Number(*this, 0, 1, FADE_TIME, [this](float share) {
+    Blend(share);
+  }).OnComplete(std::move(callback));
 }
 
 void FlowerView::Blend(float share) {

@@ -8,8 +8,8 @@ namespace bw {
 enum class RoyalRumbleRewardType { Cross = 0, Superlong = 1 };
 
 inline EnumTable<RoyalRumbleRewardType> EnumEntries(RoyalRumbleRewardType) {
-  static constexpr EnumEntry<RoyalRumbleRewardType> NAMES[] = {{RoyalRumbleRewardType::Cross, "cross"},
-                                                               {RoyalRumbleRewardType::Superlong, "superlong"}};
+  static constexpr EnumEntry<RoyalRumbleRewardType> NAMES[] = {
+      {RoyalRumbleRewardType::Cross, "cross"}, {RoyalRumbleRewardType::Superlong, "superlong"}};
   return NAMES;
 }
 
@@ -26,7 +26,9 @@ struct RoyalRumbleData : LiveEventData {
                                       .logPrefix = "[RoyalRumble] "};
 
   const LiveEventKeys& Keys() const override { return KEYS; }
-  void SetCheckpointsInfo(const Json& json) override { Checkpoints = RoyalRumbleCheckpointInfo::ReadAll(json); }
+  void SetCheckpointsInfo(const Json& json) override {
+    Checkpoints = RoyalRumbleCheckpointInfo::ReadAll(json);
+  }
 
   std::vector<RoyalRumbleCheckpointInfo> Checkpoints;
   // The streak.
@@ -39,7 +41,9 @@ struct RoyalRumbleData : LiveEventData {
     currentLevel = 0;
     previousLevel = -1;
   }
-  void ReadProgress(const Json& json) override { currentLevel = previousLevel = json.GetInt(EVENT_PROGRESS_KEY); }
+  void ReadProgress(const Json& json) override {
+    currentLevel = previousLevel = json.GetInt(EVENT_PROGRESS_KEY);
+  }
   void WriteProgress(Json& json) const override {
     json.Set(BRIEFING_SHOWN_KEY, EventInfoShowStage).Set(EVENT_PROGRESS_KEY, currentLevel);
   }

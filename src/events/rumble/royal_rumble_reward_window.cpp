@@ -36,8 +36,8 @@ void RoyalRumbleRewardWindow::Bind(Binder& bind) {
 void RoyalRumbleRewardWindow::SetGrade(int rewardLevel) {
   _rewardLevel = rewardLevel;
   if (rewardLevel < 1 || rewardLevel > std::ssize(GRADES)) return;
-    _horseShoe->SetPicture(Format("{0}_big", GRADES[rewardLevel - 1]));
-    _chest->SetSkin(Format("chest_{0}", GRADES[rewardLevel - 1]));
+  _horseShoe->SetPicture(Format("{0}_big", GRADES[rewardLevel - 1]));
+  _chest->SetSkin(Format("chest_{0}", GRADES[rewardLevel - 1]));
 }
 
 void RoyalRumbleRewardWindow::Init(FieldController& fieldController, int rewardLevel) {
@@ -45,9 +45,9 @@ void RoyalRumbleRewardWindow::Init(FieldController& fieldController, int rewardL
   SetGrade(rewardLevel);
   const Vec2 target = _chestTransform->position;
   _chestTransform->position.y += DROP_HEIGHT;
-  Tween::Move(*_chestTransform, target, _chestMoveAnimationDuration).SetEase(Easing::OutBounce).OnComplete([this] {
-    GivePrizes();
-  });
+  Tween::Move(*_chestTransform, target, _chestMoveAnimationDuration)
+      .SetEase(Easing::OutBounce)
+      .OnComplete([this] { GivePrizes(); });
 }
 
 void RoyalRumbleRewardWindow::GivePrizes() {
@@ -68,7 +68,8 @@ void RoyalRumbleRewardWindow::GivePrizes() {
 std::vector<RoyalRumbleRewardWindow::Prize> RoyalRumbleRewardWindow::ChoosePrizes() const {
   std::vector<FigureType> kinds;
   for (const auto& [reward, count] : RoyalRumbleController::Instance().GetRewards(_rewardLevel)) {
-    const FigureType kind = reward == RoyalRumbleRewardType::Cross ? FigureType::Cross : FigureType::SuperLong;
+    const FigureType kind =
+        reward == RoyalRumbleRewardType::Cross ? FigureType::Cross : FigureType::SuperLong;
     kinds.insert(kinds.end(), std::max(count, 0), kind);
   }
   std::vector<Prize> prizes;

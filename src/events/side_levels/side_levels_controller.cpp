@@ -9,7 +9,8 @@ namespace bw {
 void SideLevelsController::OnCreate() {
   _instance = this;
   GetScene().OnScreenLoaded.Subscribe(this, [] {
-    if (GetScene().ScreenName() == AppController::MAP_SCENE_NAME) AppController::GetInstance().ResetSpecialSeason();
+    if (GetScene().ScreenName() == AppController::MAP_SCENE_NAME)
+      AppController::GetInstance().ResetSpecialSeason();
   });
 }
 

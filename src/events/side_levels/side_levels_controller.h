@@ -17,7 +17,9 @@ class SideLevelsController : public LiveEventController {
 
   bool IsEventAvailable() const override { return false; }
   int GetEventProgress() const { return _dataHolder.Data.eventProgress; }
-  const std::vector<SideLevelsCheckpointInfo>& GetCheckpointsInfo() const { return _dataHolder.Data.Checkpoints; }
+  const std::vector<SideLevelsCheckpointInfo>& GetCheckpointsInfo() const {
+    return _dataHolder.Data.Checkpoints;
+  }
   void OnBriefingWindowClosed();
 
  private:

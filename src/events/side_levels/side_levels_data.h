@@ -24,7 +24,9 @@ struct SideLevelsData : LiveEventData {
                                       .logPrefix = "[SideLevels] "};
 
   const LiveEventKeys& Keys() const override { return KEYS; }
-  void SetCheckpointsInfo(const Json& json) override { Checkpoints = SideLevelsCheckpointInfo::ReadAll(json); }
+  void SetCheckpointsInfo(const Json& json) override {
+    Checkpoints = SideLevelsCheckpointInfo::ReadAll(json);
+  }
 
   std::vector<SideLevelsCheckpointInfo> Checkpoints;
   // The index of the next side level.

@@ -20,7 +20,8 @@ void SideLevelsRewardWindow::Bind(Binder& bind) {
 
 void SideLevelsRewardWindow::OnStart() {
   const auto& checkpoints = SideLevelsController::Instance().GetCheckpointsInfo();
-  const SideLevelsCheckpointInfo prize = checkpoints.empty() ? SideLevelsCheckpointInfo(Json()) : checkpoints[0];
+  const SideLevelsCheckpointInfo prize =
+      checkpoints.empty() ? SideLevelsCheckpointInfo(Json()) : checkpoints[0];
   _unlimText->SetText(Format("{0} {1}", prize.rewards.Get(SideLevelsRewardType::UnlimMinutes) / 60,
                              LangManager::CurrentLanguage() == LangType::RU ? "ч." : "h."));
   _coinsText->SetText(ToText(prize.rewards.Get(SideLevelsRewardType::Coins)));

@@ -1,9 +1,9 @@
 #include "level/hud/task_panel_controller.h"
 
+#include "app/app_controller.h"
 #include "engine/scene/binder.h"
 #include "engine/widgets/grid.h"
 #include "level/hud/task_panel_node.h"
-#include "app/app_controller.h"
 #include "level_data/season_level.h"
 
 namespace bw {

@@ -4,11 +4,11 @@
 #include "engine/scene/binder.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/text.h"
+#include "events/rumble/royal_rumble_controller.h"
 #include "level/hud/task_panel_controller.h"
 #include "level/task_controller.h"
 #include "level/windows/objects_position_controller.h"
 #include "progress/user_data_holder.h"
-#include "events/rumble/royal_rumble_controller.h"
 
 namespace bw {
 
@@ -19,8 +19,8 @@ void EndMovesWindow::Bind(Binder& bind) {
   bind.Child(_offer, "Offer");
   bind.Child(_movesLabel, "ExtraMoves/Amount");
   bind.Child(_goals, "Goals");
-bind.Child(_targetObject, "Target");
-bind.Child(_motivationObject, "Motivation");
+  bind.Child(_targetObject, "Target");
+  bind.Child(_motivationObject, "Motivation");
 }
 
 void EndMovesWindow::OnEnable() {
@@ -36,13 +36,13 @@ void EndMovesWindow::Init(const AdditionalMovesInfo& addMovesInfo, const Ordered
   _offer->Init(addMovesInfo.bonuses.size());
   _movesLabel->SetText(Format("+{0}", addMovesInfo.movesCount));
   _goals->Init(tasks);
-SetMotivationMode(RoyalRumbleController::Instance().AppliesToCurrentLevel());
+  SetMotivationMode(RoyalRumbleController::Instance().AppliesToCurrentLevel());
   _priceLabel->SetText(ToText(_stepsPrice));
 }
 
 void EndMovesWindow::SetMotivationMode(bool motivation) {
-_motivationObject->SetActive(motivation);
-_targetObject->SetActive(!motivation);
+  _motivationObject->SetActive(motivation);
+  _targetObject->SetActive(!motivation);
 }
 
 void EndMovesWindow::OnBuyButtonPressed() {

@@ -2,6 +2,11 @@
 
 #include "app/app_controller.h"
 #include "engine/scene/binder.h"
+#include "events/rumble/royal_rumble_controller.h"
+#include "events/rumble/royal_rumble_reward_window.h"
+#include "events/side_levels/side_levels_controller.h"
+#include "events/side_levels/side_levels_win_window.h"
+#include "field/field_controller.h"
 #include "level/windows/end_moves_window.h"
 #include "level/windows/exit_window.h"
 #include "progress/user_data_holder.h"
@@ -10,11 +15,6 @@
 #include "ui/map/game_to_map_windows_redirect.h"
 #include "ui/rating/rate_window.h"
 #include "ui/windows/windows_controller.h"
-#include "events/rumble/royal_rumble_controller.h"
-#include "events/side_levels/side_levels_controller.h"
-#include "events/rumble/royal_rumble_reward_window.h"
-#include "events/side_levels/side_levels_win_window.h"
-#include "field/field_controller.h"
 
 namespace bw {
 
@@ -39,9 +39,11 @@ void FieldWindowsHelper::ShowNextWindow() {
 }
 
 void FieldWindowsHelper::ShowStartWindows() {
-if (const int streak = RoyalRumbleController::Instance().GetRewardLevel(); streak > 0) {
-_holder.AddItem([streak] { Show<RoyalRumbleRewardWindow>(WindowType::RoyalRumbleReward).Init(*FieldController::Instance(), streak); });
-}
+  if (const int streak = RoyalRumbleController::Instance().GetRewardLevel(); streak > 0) {
+    _holder.AddItem([streak] {
+      Show<RoyalRumbleRewardWindow>(WindowType::RoyalRumbleReward).Init(*FieldController::Instance(), streak);
+    });
+  }
   ShowNextWindow();
 }
 
@@ -65,21 +67,21 @@ void FieldWindowsHelper::RememberForMap() const {
 }
 
 void FieldWindowsHelper::ShowWinWindow() {
-if (AppController::GetInstance().currentSpecialSeason > 0) return ShowSideLevelWinWindow();
+  if (AppController::GetInstance().currentSpecialSeason > 0) return ShowSideLevelWinWindow();
   auto& window = Show<WinLevelWindow>(WindowType::WinLevel);
   window.Init(_endBattleResult);
   window.AddCallback([this](VictoryWindowResult) { ShowNextWindow(); });
 }
 
 void FieldWindowsHelper::ShowSideLevelWinWindow() {
-auto& window = Show<SideLevelsWinWindow>(WindowType::SideLevelsWin);
-window.Init(_endBattleResult);
-window.AddCallback([this](VictoryWindowResult result) {
-const int progress = SideLevelsController::Instance().GetEventProgress();
-_isGameNextScene = result == VictoryWindowResult::Next && progress < SideLevelsController::MAX_PROGRESS;
-if (_isGameNextScene) AppController::GetInstance().currentSpecialLevel = progress;
-ShowNextWindow();
-});
+  auto& window = Show<SideLevelsWinWindow>(WindowType::SideLevelsWin);
+  window.Init(_endBattleResult);
+  window.AddCallback([this](VictoryWindowResult result) {
+    const int progress = SideLevelsController::Instance().GetEventProgress();
+    _isGameNextScene = result == VictoryWindowResult::Next && progress < SideLevelsController::MAX_PROGRESS;
+    if (_isGameNextScene) AppController::GetInstance().currentSpecialLevel = progress;
+    ShowNextWindow();
+  });
 }
 
 void FieldWindowsHelper::ShowAppRateWindow() {
@@ -113,7 +115,7 @@ void FieldWindowsHelper::LeaveLevel() {
   if (!_taskController->CanLeave()) return;
   _taskController->ReportLevelLeft();
   UserDataHolder::Session().statisticsPlayerReplay = true;
-RoyalRumbleController::Instance().ResetProgress();
+  RoyalRumbleController::Instance().ResetProgress();
   ShowLooseWindows(false);
 }
 

@@ -8,6 +8,9 @@
 #include "engine/scene/binder.h"
 #include "engine/services.h"
 #include "engine/widgets/button.h"
+#include "events/flower/flower_event_controller.h"
+#include "events/rumble/royal_rumble_controller.h"
+#include "events/side_levels/side_levels_controller.h"
 #include "progress/user_data_holder.h"
 #include "server/hub/social_worker.h"
 #include "server/top/top_controller.h"
@@ -18,9 +21,6 @@
 #include "ui/rewards/everyday_gift_window.h"
 #include "ui/stars/map_stars.h"
 #include "ui/windows/windows_controller.h"
-#include "events/flower/flower_event_controller.h"
-#include "events/rumble/royal_rumble_controller.h"
-#include "events/side_levels/side_levels_controller.h"
 
 namespace bw {
 namespace {
@@ -109,9 +109,9 @@ void MapGUIController::ChooseCenter() {
 void MapGUIController::MoveIndicationAndShowWindows() {
   ShowEveryDayGiftWindow();
   if (std::exchange(UserDataHolder::Session().PlayerOpenMapFromLevel, false)) ShowLevelResults();
-FlowerEventController::Instance().TryToOpenEventInfoWindow();
-RoyalRumbleController::Instance().TryToOpenEventInfoWindow();
-SideLevelsController::Instance().TryToOpenEventInfoWindow();
+  FlowerEventController::Instance().TryToOpenEventInfoWindow();
+  RoyalRumbleController::Instance().TryToOpenEventInfoWindow();
+  SideLevelsController::Instance().TryToOpenEventInfoWindow();
   MapStars::TryToOpenInfoWindow();
 }
 

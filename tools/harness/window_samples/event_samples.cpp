@@ -27,7 +27,8 @@ EndBattleResult WinOf(int season) {
 
 void AddFlowerSamples(WindowSamples& samples) {
   for (const int stage : {0, 1}) {
-    samples.Add<FlowerEventInfoWindow>(WindowType::FlowerEventBriefing, [=](auto& window) { window.Init(stage); });
+    samples.Add<FlowerEventInfoWindow>(WindowType::FlowerEventBriefing,
+                                       [=](auto& window) { window.Init(stage); });
   }
   // The first chest is shut, and all four follow open.
   samples.Add<FlowerEventRewardWindow>(WindowType::FlowerEventReward, [](auto& window) { window.Init(0); });
