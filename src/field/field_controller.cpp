@@ -15,6 +15,7 @@
 #include "field/tile_pool_controller.h"
 #include "level/hud/field_gui_controller.h"
 #include "level/task_controller.h"
+#include "level/tutorials/field_tutorials_contoller.h"
 #include "level_data/season_level.h"
 #include "progress/user_data_holder.h"
 
@@ -34,6 +35,7 @@ void FieldController::Bind(Binder& bind) {
   bind.Child(ParticlesController, "Effects");
   bind.Child(FieldParent, "FieldParent");
   bind.Anywhere(TaskController, "TaskController");
+  bind.Anywhere(TutorialsContoller, "Tutorials");
 }
 
 void FieldController::OnEnable() {
@@ -59,6 +61,9 @@ void FieldController::OnStart() {
   SoundManager::PlaySound(SoundType::LevelStart);
   UserDataHolder::IncreaseAttemtps();
   _stages.Init();
+  // After the stages, which seat the riders. A side level teaches nothing, wherever the player stands.
+  if (const AppController& app = AppController::GetInstance(); app.currentSpecialSeason < 0)
+    TutorialsContoller->Init(app.currentSeason, app.currentLevel);
   FieldGUIController::Instance()->Init();
   // A player who is quicker than this gets the decision at the end of the step instead.
   After(FIRST_HINT_DELAY, [this] {
@@ -166,6 +171,7 @@ void FieldController::Swap(SelectableItem& item1, SelectableItem& item2, Action 
 }
 
 void FieldController::OnSwapEnded(SelectableItem& first, SelectableItem& second) {
+  TutorialsContoller->ReportSwapEnded();
   ComboInfoContainer combos = _matches.CalculateSwap(first, second);
   if (!combos.IsHasCombos()) return Swap(first, second, [this] { HintOrMix(); });
 

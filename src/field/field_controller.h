@@ -23,6 +23,7 @@ namespace bw {
 class AudioSource;
 class FieldGenerator;
 class FieldParticlesController;
+class FieldTutorialsContoller;
 class TaskController;
 class TilePoolController;
 struct SeasonLevel;
@@ -122,6 +123,7 @@ class FieldController : public Component {
 
   Ref<TilePoolController> PoolController;
   Ref<bw::TaskController> TaskController;
+  Ref<FieldTutorialsContoller> TutorialsContoller;
   Ref<bw::FieldGenerator> FieldGenerator;
   Ref<FieldParticlesController> ParticlesController;
   // Holds the layers and the effects. Cell (0, 0) is its origin.

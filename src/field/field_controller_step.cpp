@@ -6,6 +6,7 @@
 #include "field/generation/field_generator.h"
 #include "field/items/tile.h"
 #include "level/task_controller.h"
+#include "level/tutorials/field_tutorials_contoller.h"
 
 // One step of the field: destruction, fall and refill, the stages, and the hint or shuffle at its end.
 namespace bw {
@@ -116,7 +117,9 @@ void FieldController::OnStepFinished(ReasonsOfAMess result) {
 Routine FieldController::EndStep() {
   co_await EndOfFrame();
   reasonOffiledMovement = ReasonsOfAMess::None;
-  // A shuffle ends with a fall, which comes back here.
+  // A shuffle ends with a fall, which comes back here; the tutorial's next step waits for that.
+  if (!TutorialsContoller->IsTutorialComplete() && _moves.CheckPossibleMoves() && ValidatePositions())
+    TutorialsContoller->ReportStepFinished();
   if (HintOrMix()) co_return;
 
   FieldGenerator->Refill().RefreshDropItemsCounters();
@@ -129,7 +132,11 @@ Routine FieldController::EndStep() {
 
 bool FieldController::HintOrMix() {
   if (const std::optional<CellSwap> move = _moves.CheckPossibleMoves(); move && ValidatePositions()) {
-    StartHint(*move);
+    if (TutorialsContoller->IsTutorialComplete()) {
+      StartHint(*move);
+    } else {
+      TutorialsContoller->RepeatStep();
+    }
     return false;
   }
   // On a field that no shuffle helps, the boosters and the way out are left to the player.

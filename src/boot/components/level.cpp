@@ -14,6 +14,10 @@
 #include "level/particles/task_particles_controller.h"
 #include "level/particles/task_star_emmiter.h"
 #include "level/task_controller.h"
+#include "level/tutorials/field_tutorials_contoller.h"
+#include "level/tutorials/tutorial_guide.h"
+#include "level/tutorials/tutorial_hand.h"
+#include "level/tutorials/tutorial_shade.h"
 #include "level/windows/bribe_window.h"
 #include "level/windows/end_moves_window.h"
 #include "level/windows/exit_window.h"
@@ -43,6 +47,10 @@ void RegisterLevelComponents(ComponentRegistry& registry) {
   registry.Add<Hoop>("Hoop");
   registry.Add<Dolphin>("Dolphin");
   registry.Add<Tornado>("Tornado");
+  registry.Add<FieldTutorialsContoller>("FieldTutorialsContoller");
+  registry.Add<TutorialGuide>("TutorialGuide");
+  registry.Add<TutorialHand>("TutorialHand");
+  registry.Add<TutorialShade>("TutorialShade");
   registry.Add<FieldWindowsHelper>("FieldWindowsHelper");
   registry.Add<EndMovesWindow>("EndMovesWindow");
   registry.Add<ExitWindow>("ExitWindow");

@@ -7,6 +7,7 @@
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
 #include "level/boosters/booster_info.h"
+#include "level/tutorials/field_tutorials_contoller.h"
 #include "progress/user_data_holder.h"
 
 namespace bw {
@@ -31,7 +32,8 @@ void BonusButtonController::OnEnable() {
 
 void BonusButtonController::RefreshButton() {
   const BoosterInfo& booster = BoosterInfo::Of(Type);
-  const bool isCanUse = AppController::GetInstance().GetCurrentReadableLevelNubmer() >= booster.firstLevel;
+  const AppController& app = AppController::GetInstance();
+  const bool isCanUse = FieldTutorialsContoller::IsCanUseBonus(Type, app.currentSeason, app.currentLevel);
   const int count = UserDataHolder::GetBonus(Type);
   const bool isReady = isCanUse && count > 0;
   _bonusButton->SetInteractable(isCanUse);

@@ -16,8 +16,6 @@ struct BoosterInfo {
   std::string_view icon;
   LangElement title;
   LangElement description;
-  // The readable number of the level that introduces it.
-  int firstLevel;
 };
 
 }  // namespace bw
