@@ -24,6 +24,9 @@
 #include "progress/user_data_holder.h"
 #include "server/hub/social_worker.h"
 #include "server/top/top_controller.h"
+#include "shop/payment/payment_controller.h"
+#include "shop/ads/ad_helper.h"
+#include "shop/sales/sale_data_holder.h"
 #include "ui/windows/windows_controller.h"
 
 namespace bw {
@@ -36,6 +39,8 @@ void AppController::Bind(Binder& bind) {
   bind.Child(Dispatcher, "Dispatcher");
   bind.Child(SocialWorker, "Social");
   bind.Child(WindowsController, "Windows");
+  bind.Child(PaymentController, "Payment");
+  bind.Child(AdHelper, "Ads");
   bind.Child(IdBridge, "IdBridge");
   bind.Child(NotificationSender, "NotificationSender");
   bind.Child(_titleMusic, "TitleMusic");
@@ -65,6 +70,7 @@ void AppController::OnUpdate() {
   }
   _timer -= std::floor(_timer);
   UserDataHolder::IncreaseTimers();
+  SaleDataHolder::IncreaseTimers();
 }
 
 void AppController::OnApplicationPause(bool paused) {
@@ -135,6 +141,7 @@ float AppController::GetClapedDeltaTime() const {
 }
 
 void AppController::StartBattle() {
+  AdHelper->ReportSessionStarted();
   UserDataHolder::StartBattle();
   LoadSceneAsync(GAME_SCENE_NAME);
 }

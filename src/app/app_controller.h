@@ -7,11 +7,13 @@
 
 namespace bw {
 
+class AdHelper;
 class AudioSource;
 class DeviceIdBridge;
 class Dispatcher;
 class LevelLoader;
 class NotificationSender;
+class PaymentController;
 struct SeasonLevel;
 class Slider;
 class SocialWorker;
@@ -77,6 +79,8 @@ class AppController : public Component {
   Ref<bw::WindowsController> WindowsController;
   Ref<bw::SocialWorker> SocialWorker;
   std::unique_ptr<TopController> Top100Controller;
+  Ref<bw::PaymentController> PaymentController;
+  Ref<bw::AdHelper> AdHelper;
   Ref<DeviceIdBridge> IdBridge;
   Ref<bw::NotificationSender> NotificationSender;
 

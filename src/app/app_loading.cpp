@@ -17,6 +17,8 @@
 #include "server/connection/socket_worker.h"
 #include "server/hub/social_worker.h"
 #include "server/top/top_controller.h"
+#include "shop/ads/ad_helper.h"
+#include "shop/sales/sale_data_holder.h"
 #include "ui/windows/windows_controller.h"
 
 namespace bw {
@@ -58,7 +60,8 @@ Routine AppController::Loading() {
 
   InitProgressBar(6);
   // 7: progress and sales.
-  co_await LoadingStep([] { UserDataHolder::LoadUserData(); });
+  co_await LoadingStep([] { UserDataHolder::LoadUserData();
+SaleDataHolder::LoadUserData(); });
   // 8: the viral features.
   co_await LoadingStep([] {});
   // 9 to 11: the welcome, on the very first run.
@@ -67,7 +70,7 @@ Routine AppController::Loading() {
   // 12: an older version's save.
   co_await LoadingStep([] {});
   // 13: ads.
-  co_await LoadingStep([] {});
+  co_await LoadingStep([this] { AdHelper->Init(); });
   // 14: the games service and the top lists.
   co_await LoadingStep([this] {
     Top100Controller = std::make_unique<TopController>(*SocialWorker);

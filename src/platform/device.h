@@ -1,5 +1,6 @@
 #pragma once
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,8 @@ class Device {
   virtual std::string DeviceId() const = 0;
   // Hands a link to the browser or the mail client. False when it could not be handed over.
   virtual bool OpenLink(const std::string& url) = 0;
+  // Whether that phone application is installed. A desktop has none.
+  virtual bool CanLaunchApp(const std::string& /*packageId*/) const { return false; }
 
   // The locale's language code, such as "ru".
   std::string SystemLanguage() const;
@@ -35,9 +38,11 @@ class VirtualDevice final : public Device {
   std::string OperatingSystem() const override { return "None"; }
   std::string DeviceId() const override { return deviceId; }
   bool OpenLink(const std::string& url) override;
+  bool CanLaunchApp(const std::string& packageId) const override { return installedApps.contains(packageId); }
 
   std::string locale = "en_US";
   std::string deviceId = "0123456789abcdef";
+  std::set<std::string> installedApps;
   std::vector<std::string> openedLinks;
 };
 

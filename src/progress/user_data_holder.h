@@ -197,6 +197,7 @@ class UserDataHolder {
   // Nothing after the first time.
   static std::optional<RewardData> ConsumeCrossPromoClick();
 
+  static bool CanShowAdVideoForFreeCoins();
   // Moves and lives are granted by whoever asked for the video.
   static void GiveAdReward(int adCounter, AdRewardResults results);
   static void ConsumeAdVideoForFreeCoins();

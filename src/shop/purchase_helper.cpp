@@ -3,9 +3,17 @@
 #include <cmath>
 #include <utility>
 
+#include "app/app_controller.h"
 #include "base/text.h"
+#include "shop/payment/payment_controller.h"
 
 namespace bw {
+
+std::string PurchaseHelper::GetPriceLabel(PurchaseType type) {
+  const PaymentController& payment = *AppController::GetInstance().PaymentController;
+  return FormatPrice(payment.GetCurrencyCodeForPackage(type), payment.GetPriceValueForPackage(type),
+                     payment.GetPriceForPackage(type));
+}
 
 std::string PurchaseHelper::FormatPrice(std::string_view currencyCode, double value,
                                         std::string_view storeText) {

@@ -10,6 +10,7 @@ namespace bw {
 // Prices as buttons and offers show them.
 class PurchaseHelper {
  public:
+  static std::string GetPriceLabel(PurchaseType type);
   // "150 р." for roubles, rounded up; "$1.99" for dollars; for any other currency the store's own text.
   static std::string FormatPrice(std::string_view currencyCode, double value, std::string_view storeText);
 

@@ -16,7 +16,6 @@ using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::IsSupersetOf;
-using testing::Not;
 
 // A new player's first days, lived through the lines that drive takes. The levels are stand-ins that the bot
 // always wins or always loses, so that the journey does not depend on how the real ones are balanced.
@@ -117,10 +116,22 @@ TEST_F(OfflineJourney, FromTheFirstStartIntoTheSecondSeasonAndBackAfterARestart)
     EXPECT_EQ(Progress().GetInt("lives"), life);
     ASSERT_NO_FATAL_FAILURE(LoseLevel("Level2"));
   }
+  EXPECT_THAT(State("windows"), ElementsAre("CrossPromo"));
+  Tap("Close");
   Tap("Level2");
-  EXPECT_THAT(State("windows"), Not(Contains("LevelStart")));
-  PassTime(5 * 1800);
+  EXPECT_THAT(State("windows"), ElementsAre("BuyLives"));
+  Tap("Restore");
+  EXPECT_EQ(Progress().GetInt("lives"), 5);
+  EXPECT_EQ(Progress().GetInt("coins"), 710);
+  ASSERT_NO_FATAL_FAILURE(LoseLevel("Level2"));
+  PassTime(1800);
   EXPECT_THAT(State("texts"), Contains("Full"));
+
+  Tap("Coins");
+  Tap("TinyCoinPack/Buy");
+  EXPECT_THAT(State("windows"), ElementsAre("Reward"));
+  Tap("Close");
+  EXPECT_EQ(Progress().GetInt("coins"), 1010);
 
   UseLevels("sure_win");
   Tap("Level2");

@@ -8,6 +8,7 @@
 #include "harness/level_control.h"
 #include "level/task_controller.h"
 #include "platform/network.h"
+#include "shop/ads/ad_helper.h"
 #include "ui/settings/settings_panel_controller.h"
 #include "ui/stars/stars_info_window.h"
 #include "ui/windows/windows_controller.h"
@@ -41,6 +42,7 @@ std::string_view WhatMoves() {
   if (!IsFieldAtRest()) return "the field moves";
   if (const auto* tasks = TaskController::Instance(); tasks && tasks->IsWinPending())
     return "bonus stars fly";
+  if (AppController::HasInstance() && AppController::GetInstance().AdHelper->IsWaitingForResult()) return "a video plays";
   if (GetNetwork().Busy()) return "a request is in flight";
   if (const auto* stars = GetScene().Stage().FindComponent<StarsInfoWindow>()) {
     if (stars->IsLive() && stars->IsAnimating()) return "stars are counted";

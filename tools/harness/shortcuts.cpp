@@ -3,6 +3,7 @@
 #include "app/app_controller.h"
 #include "harness/simulation.h"
 #include "progress/user_data_holder.h"
+#include "shop/sales/sale_data_holder.h"
 
 namespace bw {
 
@@ -10,6 +11,7 @@ void SkipLevels(int count) {
   UserDataHolder::Cheat(count);
   if (const int day = UserDataHolder::GetEverdayGiftData(); day >= 0)
     UserDataHolder::ConsumeEveryDayGift(day);
+  SaleDataHolder::ConsumeNewbiePack(0);
 }
 
 void OpenScreen(Simulation& simulation, std::string screen) {

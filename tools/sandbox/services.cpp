@@ -5,16 +5,22 @@
 namespace bw::sandbox {
 
 // Each is a file of services/.
+void AddAds(const Service& service);
 void AddContentHost(const Service& service);
 void AddDevice(const Service& service);
 void AddEventsServer(const Service& service);
 void AddGameServer(const Service& service);
+void AddSales(const Service& service);
+void AddStore(const Service& service);
 
 void AddServices(Hub& hub) {
+  AddAds({hub, "ads"});
   AddContentHost({hub, "content"});
   AddDevice({hub, "device"});
   AddEventsServer({hub, "events"});
   AddGameServer({hub, "server"});
+  AddSales({hub, "sales"});
+  AddStore({hub, "store"});
 }
 
 }  // namespace bw::sandbox

@@ -4,6 +4,7 @@
 #include "ui/collection/storage_shelf.h"
 #include "ui/map/active_level_indicator.h"
 #include "ui/map/background_helper.h"
+#include "ui/map/map_free_coins.h"
 #include "ui/map/map_gui_controller.h"
 #include "ui/map/map_lives_display.h"
 #include "ui/map/map_scroll_controller.h"
@@ -57,6 +58,7 @@ void RegisterUiComponents(ComponentRegistry& registry) {
   registry.Add<MapBagHintWindow>("MapBagHintWindow");
   registry.Add<MapStars>("MapStars");
   registry.Add<StarsInfoWindow>("StarsInfoWindow");
+  registry.Add<MapFreeCoins>("MapFreeCoins");
 }
 
 }  // namespace bw

@@ -9,8 +9,12 @@
 #include "level/boosters/booster_actor.h"
 #include "level/boosters/booster_info.h"
 #include "progress/user_data_holder.h"
+#include "shop/bank/buy_bonus_window.h"
+#include "ui/windows/windows_controller.h"
 
 namespace bw {
+
+constexpr int BOOSTERS_IN_PACK = 3;
 
 namespace {
 
@@ -47,7 +51,11 @@ BonusButtonController& BonusesController::GetButton(BonusTypes type) const {
 void BonusesController::CheckAndUse(BonusTypes type) {
   if (_tutorialMode) return PrepareUseBonus(type);
   if (Field().GetInputLockedState()) return;
-  if (UserDataHolder::HasBonus(type)) PrepareUseBonus(type);
+  if (UserDataHolder::HasBonus(type)) return PrepareUseBonus(type);
+  auto* window = WindowsController::GetInstance().ShowWindow<BuyBonusWindow>(WindowType::BuyBonus);
+  window->Init(type, BOOSTERS_IN_PACK, [self = Ref(this), type](bool bought) {
+    if (self && bought) self->PrepareUseBonus(type);
+  });
 }
 
 void BonusesController::PrepareUseBonus(BonusTypes type) {

@@ -6,6 +6,7 @@
 #include "engine/widgets/text.h"
 #include "level/task_controller.h"
 #include "progress/user_data_holder.h"
+#include "shop/bank/bank_window.h"
 
 namespace bw {
 
@@ -28,7 +29,8 @@ void BribeWindow::Init(TaskController& taskController) {
 }
 
 void BribeWindow::OnBribeButtonClick() {
-  if (TryToPay()) CloseWindow(true);
+  if (TryToPay()) return CloseWindow(true);
+  BankWindow::Show(BankWindowReason::OpenStore);
 }
 
 void BribeWindow::CloseWindow(bool paid) {

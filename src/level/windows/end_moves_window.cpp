@@ -9,6 +9,7 @@
 #include "level/task_controller.h"
 #include "level/windows/objects_position_controller.h"
 #include "progress/user_data_holder.h"
+#include "shop/bank/bank_window.h"
 
 namespace bw {
 
@@ -46,7 +47,7 @@ void EndMovesWindow::SetMotivationMode(bool motivation) {
 }
 
 void EndMovesWindow::OnBuyButtonPressed() {
-  if (!UserDataHolder::CheckCoins(_stepsPrice)) return;
+  if (!UserDataHolder::CheckCoins(_stepsPrice)) return BankWindow::Show(BankWindowReason::Moves);
   UserDataHolder::BuyMoves(_stepsPrice);
   CloseWindow(EndMovesWindowResut::Purchase);
 }

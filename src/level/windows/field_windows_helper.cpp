@@ -10,6 +10,7 @@
 #include "level/windows/end_moves_window.h"
 #include "level/windows/exit_window.h"
 #include "progress/user_data_holder.h"
+#include "shop/sales/sale_data_holder.h"
 #include "ui/level_windows/loose_window.h"
 #include "ui/level_windows/win_level_window.h"
 #include "ui/map/game_to_map_windows_redirect.h"
@@ -52,6 +53,7 @@ void FieldWindowsHelper::ShowVictoryWindows(const EndBattleResult& endBattleResu
   UserDataHolder::Session().PlayerWonLastTime = true;
   _endBattleResult = endBattleResult;
   RememberForMap();
+  SaleDataHolder::TryShowSaleWindow(false);
   _holder.AddItem([this] { ShowWinWindow(); });
   _holder.AddItem([this] { ShowAppRateWindow(); });
   _holder.AddItem([this] { FinalLoad(_isGameNextScene); });

@@ -1,6 +1,7 @@
 #include "base/log.h"
 #include "base/text.h"
 #include "progress/rules/progress_state.h"
+#include "shop/sales/sale_data_holder.h"
 
 namespace bw {
 
@@ -128,8 +129,13 @@ void UserDataHolder::AddPurchase(PurchaseType type) {
   Data().LastPurchaseTime = GetClock().Now();
   for (const auto [booster, count] : goods.Bonuses) RestockAndReport(booster, count);
   FireOnCoinsChangedEvent(previous);
-  if (goods.UnlimitedSeconds > 0) return GrantUnlimitedLives(goods.UnlimitedSeconds);
-  WriteUserData();
+  if (goods.UnlimitedSeconds > 0) {
+    GrantUnlimitedLives(goods.UnlimitedSeconds);
+  } else {
+    WriteUserData();
+  }
+  if (type >= SalePack1 && type <= SalePack4) SaleDataHolder::ConsumeSalePack(0);
+  if (type == GameStarterPack || type == ChampionsBundle) SaleDataHolder::ConsumeNewbiePack(0);
 }
 
 void UserDataHolder::ReportPurchaseForAction(float price, PurchaseType type) {

@@ -1,6 +1,8 @@
+#include "app/app_controller.h"
 #include "base/log.h"
 #include "base/text.h"
 #include "progress/rules/progress_state.h"
+#include "shop/ads/ad_helper.h"
 
 namespace bw {
 
@@ -153,6 +155,12 @@ std::optional<RewardData> UserDataHolder::ConsumeCrossPromoClick() {
   if (std::exchange(Data().CrossPromoIsRewardTaken, true)) return std::nullopt;
   GiveCoinsAndSave(CROSS_PROMO_COINS);
   return RewardData(CROSS_PROMO_COINS, false);
+}
+
+bool UserDataHolder::CanShowAdVideoForFreeCoins() {
+  Log::Info("[Ads] CanShowAdVideoForFreeCoins");
+  const AdHelper& ads = *AppController::GetInstance().AdHelper;
+  return ads.IsSessionReady() && ads.IsAdReady();
 }
 
 void UserDataHolder::GiveAdReward(int adCounter, AdRewardResults results) {

@@ -5,6 +5,7 @@
 #include "engine/widgets/button.h"
 #include "progress/user_data_holder.h"
 #include "server/hub/social_worker.h"
+#include "shop/bank/buy_lives_window.h"
 
 namespace bw {
 
@@ -29,7 +30,10 @@ void LevelStartWindow::OnStart() {
 }
 
 void LevelStartWindow::OnPlayButtonPressed() {
-  if (UserDataHolder::GetLives() < 1) return OnWindowClose();
+  if (UserDataHolder::GetLives() < 1) {
+    BuyLivesWindow::Show(BuyLivesReason::Map);
+    return OnWindowClose();
+  }
   _playButton->SetInteractable(false);
   OnWindowClose();
   AppController::GetInstance().StartBattle();

@@ -3,6 +3,7 @@
 #include "engine/scene/binder.h"
 #include "engine/widgets/button.h"
 #include "progress/user_data_holder.h"
+#include "shop/bank/buy_lives_window.h"
 
 namespace bw {
 
@@ -29,7 +30,10 @@ void LooseWindow::OnBackButtonClick() {
 }
 
 void LooseWindow::OnReplayButtonClick() {
-  if (UserDataHolder::GetLives() >= 1) CloseWindow(true);
+  if (UserDataHolder::GetLives() >= 1) return CloseWindow(true);
+  BuyLivesWindow::Show(BuyLivesReason::Retry, [self = Ref(this)] {
+    if (self && UserDataHolder::GetLives() >= 1) self->CloseWindow(true);
+  });
 }
 
 void LooseWindow::CloseWindow(bool replay) {

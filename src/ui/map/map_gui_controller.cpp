@@ -14,6 +14,11 @@
 #include "progress/user_data_holder.h"
 #include "server/hub/social_worker.h"
 #include "server/top/top_controller.h"
+#include "shop/bank/buy_lives_window.h"
+#include "shop/payment/payment_controller.h"
+#include "shop/ads/ad_helper.h"
+#include "shop/promo/cross_promo_helper.h"
+#include "shop/sales/sale_data_holder.h"
 #include "ui/map/game_to_map_windows_redirect.h"
 #include "ui/map/map_scroll_controller.h"
 #include "ui/map/play_button_controller.h"
@@ -65,6 +70,9 @@ void MapGUIController::OnEnable() {
 // Not before the start hook: the change of screen would destroy the arrival windows.
 void MapGUIController::OnStart() {
   AppController::GetInstance().Top100Controller->UpdateRating();
+  SaleDataHolder::InitNewbiePack();
+  AppController::GetInstance().PaymentController->TryInit();
+  AppController::GetInstance().AdHelper->TryInitAfterStart();
   const SessionState& session = UserDataHolder::Session();
   if (!session.PlayerOpenMapFromLevel && !session.PlayerWonLastTime)
     UserDataHolder::IsNeedUnlockNextSeason(true);
@@ -108,7 +116,12 @@ void MapGUIController::ChooseCenter() {
 // The windows stack, so the player sees the last one first.
 void MapGUIController::MoveIndicationAndShowWindows() {
   ShowEveryDayGiftWindow();
-  if (std::exchange(UserDataHolder::Session().PlayerOpenMapFromLevel, false)) ShowLevelResults();
+  if (UserDataHolder::GetLives() <= 0 && CrossPromoHelper::IsCanShowPromo()) CrossPromoHelper::ShowCrossPromo();
+  if (std::exchange(UserDataHolder::Session().PlayerOpenMapFromLevel, false)) {
+    ShowLevelResults();
+  } else {
+    SaleDataHolder::TryShowSaleWindow(false);
+  }
   FlowerEventController::Instance().TryToOpenEventInfoWindow();
   RoyalRumbleController::Instance().TryToOpenEventInfoWindow();
   SideLevelsController::Instance().TryToOpenEventInfoWindow();
@@ -139,7 +152,7 @@ void MapGUIController::OpenLevelStartWindow(const PlayButtonController& button) 
 }
 
 void MapGUIController::DirectOpenLevelStartWindow(int reqSeason, int reqLevel) {
-  if (UserDataHolder::GetLives() <= 0) return;
+  if (UserDataHolder::GetLives() <= 0) return BuyLivesWindow::Show(BuyLivesReason::Map);
   AppController::GetInstance().currentSeason = reqSeason;
   AppController::GetInstance().currentLevel = reqLevel;
   WindowsController::GetInstance().ShowWindow(WindowType::LevelStart);
@@ -183,6 +196,7 @@ void MapGUIController::OnSyncFinished(bool success) {
 
 void MapGUIController::OnApplicationUnpause() {
   ShowEveryDayGiftWindow();
+  AppController::GetInstance().AdHelper->TryInitAfterStart();
   LaunchSync();
 }
 

@@ -6,6 +6,7 @@
 #include "engine/widgets/button.h"
 #include "engine/widgets/text.h"
 #include "progress/user_data_holder.h"
+#include "shop/bank/buy_lives_window.h"
 
 namespace bw {
 
@@ -17,6 +18,7 @@ void MapLivesDisplay::Bind(Binder& bind) {
 }
 
 void MapLivesDisplay::OnEnable() {
+  Listen(BuyLivesButton->OnClick, [] { BuyLivesWindow::Show(BuyLivesReason::Store); });
   Listen(UserDataHolder::PlayerUnlimChanged, &MapLivesDisplay::UpdateUnlimIndication);
   Listen(AppController::GetInstance().OnApplicationUnpause, [this] { SyncUnlimTimerControl(); });
 }

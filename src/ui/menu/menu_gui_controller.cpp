@@ -9,6 +9,8 @@
 #include "progress/user_data_holder.h"
 #include "server/hub/social_worker.h"
 #include "server/top/top_controller.h"
+#include "shop/payment/payment_controller.h"
+#include "shop/sales/sale_data_holder.h"
 #include "ui/windows/windows_controller.h"
 
 namespace bw {
@@ -51,9 +53,11 @@ void MenuGUIController::OnStart() {
   Indicator->SetActive(true);
   AppController& app = AppController::GetInstance();
   const bool firstLaunch = TakeFirstLaunch();
+  if (firstLaunch) app.PaymentController->TryInit();
   if (firstLaunch && app.SocialWorker->GetCurrentType() == SocialNetworkType::VK) RefreshLogin();
   CheckPlayReady();
   app.Top100Controller->UpdateRating();
+  SaleDataHolder::FindSeasonalSalePackNow();
 }
 
 void MenuGUIController::RefreshLogin() {

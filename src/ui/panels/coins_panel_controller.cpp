@@ -7,6 +7,7 @@
 #include "engine/widgets/button.h"
 #include "engine/widgets/text.h"
 #include "progress/user_data_holder.h"
+#include "shop/bank/bank_window.h"
 #include "ui/windows/windows_controller.h"
 
 namespace bw {
@@ -28,6 +29,7 @@ void CoinsPanelController::Bind(Binder& bind) {
 }
 
 void CoinsPanelController::OnEnable() {
+  Listen(CoinsButton->OnClick, [] { BankWindow::Show(BankWindowReason::OpenStore); });
   Listen(UserDataHolder::OnCoinsChanged, &CoinsPanelController::OnCoinsChanged);
   if (_initialized) return OnCoinsChanged();
   SetShownCoins(UserDataHolder::GetCoins());
@@ -59,7 +61,9 @@ void CoinsPanelController::OnApplicationPause(bool paused) {
 void CoinsPanelController::OnUpdate() {
   if (!_pendingSince) return;
   const double now = Time::UnscaledSinceStart();
-  if (_paused || WindowsController::GetInstance().WindowsCount() > 0) _pendingSince = now;
+  const BaseWindow* top = WindowsController::GetInstance().TopWindow();
+  const bool isCovered = top && !GetNode().IsWithin(top->GetNode());
+  if (_paused || isCovered) _pendingSince = now;
   if (now - *_pendingSince < StartDelay) return;
 
   _pendingSince.reset();

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+
+#include "base/date_time.h"
+#include "engine/scene/component.h"
+
+namespace bw {
+
+class Text;
+
+// Counts the seasonal offer's day down on its child "Label".
+class OfferCountdown : public Component {
+ public:
+  // "{0}" in the format is the time.
+  void Start(std::string format = "{0}");
+
+  Event<> OnFinished;
+
+ private:
+  void Bind(Binder& bind) override;
+  void OnUpdate() override;
+
+  void Show(TimeSpan left) const;
+
+  Ref<Text> _label;
+  std::string _format;
+  bool _isRunning = false;
+};
+
+}  // namespace bw
