@@ -141,6 +141,11 @@ TEST_F(OfflineJourney, FromTheFirstStartIntoTheSecondSeasonAndBackAfterARestart)
     Tap("Play");
     ASSERT_NO_FATAL_FAILURE(WinAndReturnToTheMap());
     if (TopWindow() == "MapBagHint") bags.push_back(OpenTheBag());
+    if (level == 16) {
+      Run("wait 2");
+      EXPECT_EQ(TopWindow(), "Sale");
+      Tap("Close");
+    }
   }
   EXPECT_THAT(bags, ElementsAre(100, 200, 300));
   EXPECT_THAT(State("windows"), ElementsAre("ItemFound"));
