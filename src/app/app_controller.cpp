@@ -24,8 +24,8 @@
 #include "progress/user_data_holder.h"
 #include "server/hub/social_worker.h"
 #include "server/top/top_controller.h"
-#include "shop/payment/payment_controller.h"
 #include "shop/ads/ad_helper.h"
+#include "shop/payment/payment_controller.h"
 #include "shop/sales/sale_data_holder.h"
 #include "ui/windows/windows_controller.h"
 

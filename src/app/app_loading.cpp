@@ -60,8 +60,10 @@ Routine AppController::Loading() {
 
   InitProgressBar(6);
   // 7: progress and sales.
-  co_await LoadingStep([] { UserDataHolder::LoadUserData();
-SaleDataHolder::LoadUserData(); });
+  co_await LoadingStep([] {
+    UserDataHolder::LoadUserData();
+    SaleDataHolder::LoadUserData();
+  });
   // 8: the viral features.
   co_await LoadingStep([] {});
   // 9 to 11: the welcome, on the very first run.

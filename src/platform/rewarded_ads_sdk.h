@@ -21,7 +21,8 @@ class RewardedAdsSdk {
  public:
   RewardedAdsSdk(Network& network, const Settings& settings);
 
-  void Load(const std::string& unitId, std::function<void(std::optional<RewardedAd>, const std::string& error)> onLoaded);
+  void Load(const std::string& unitId,
+            std::function<void(std::optional<RewardedAd>, const std::string& error)> onLoaded);
   // A video that breaks off is closed without its reward.
   void Show(const RewardedAd& ad, std::function<void(bool rewardEarned)> onClosed);
   void Poll() { _service.Poll(); }

@@ -200,7 +200,7 @@ TEST_P(FaultTest, LoadingGoesOnAndNothingIsLost) {
   EXPECT_EQ(LevelOf(0, 0).Score, 4000);
   EXPECT_EQ(Hub().GetCurrentType(), Network::Facebook);
   EXPECT_EQ(Hub().AppFriends().size(), 4u);
-  AwaitServer();
+  AwaitFirstTick();
   EXPECT_THAT(AskTop(), HasSubstr("Ingrid"));
 }
 

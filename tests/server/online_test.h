@@ -108,6 +108,13 @@ class OnlineTest : public SandboxTest {
     StartGame();
     for (const Network network : {Network::Facebook, Network::OK})
       Integration::SetAdapterClass<ScriptedAdapter>(network);
+    AwaitFirstTick();
+  }
+
+  // The sales ask for the server's time at the first tick, and the line takes one request at a time.
+  void AwaitFirstTick() {
+    AwaitServer();
+    game->Wait(1.2f);
     AwaitServer();
   }
 

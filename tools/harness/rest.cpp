@@ -42,7 +42,8 @@ std::string_view WhatMoves() {
   if (!IsFieldAtRest()) return "the field moves";
   if (const auto* tasks = TaskController::Instance(); tasks && tasks->IsWinPending())
     return "bonus stars fly";
-  if (AppController::HasInstance() && AppController::GetInstance().AdHelper->IsWaitingForResult()) return "a video plays";
+  if (AppController::HasInstance() && AppController::GetInstance().AdHelper->IsWaitingForResult())
+    return "a video plays";
   if (GetNetwork().Busy()) return "a request is in flight";
   if (const auto* stars = GetScene().Stage().FindComponent<StarsInfoWindow>()) {
     if (stars->IsLive() && stars->IsAnimating()) return "stars are counted";

@@ -26,7 +26,8 @@ void AdHelper::Bind(Binder& bind) {
 
 void AdHelper::Init() {
   _videoAdSessions = PlayerPrefsSaver::ReadAdData();
-  adUnits.push_back(AdsAdapterFactory::CreateAdapter(AdsAdapterType::Admob, GetSettings().GetString("ads.videoUnitId")));
+  adUnits.push_back(
+      AdsAdapterFactory::CreateAdapter(AdsAdapterType::Admob, GetSettings().GetString("ads.videoUnitId")));
   TryInitAfterStart();
 }
 
@@ -101,7 +102,8 @@ void AdHelper::GiveReward() {
   if (_results == AdRewardResults::Supertile) {
     return windows.ShowWindow<VideoRewardWindow>(WindowType::VideoReward)->VideoRewardInit(award);
   }
-  const auto prize = _results == AdRewardResults::Moves ? RewardWindowResults::Moves : RewardWindowResults::Lives;
+  const auto prize =
+      _results == AdRewardResults::Moves ? RewardWindowResults::Moves : RewardWindowResults::Lives;
   windows.ShowWindow<RewardWindow>(WindowType::Reward)->RewardInit(prize, award);
 }
 

@@ -10,7 +10,8 @@ namespace bw {
 constexpr int MAX_RETRIES = 5;
 constexpr float RELOAD_DELAY_SECONDS = 10;
 
-AdmobAdapter::AdmobAdapter(std::string videoId) : _sdk(GetNetwork(), GetSettings()), videoAdUnitId(std::move(videoId)) {}
+AdmobAdapter::AdmobAdapter(std::string videoId)
+    : _sdk(GetNetwork(), GetSettings()), videoAdUnitId(std::move(videoId)) {}
 
 void AdmobAdapter::Init() {
   AppController::GetInstance().StartRoutine(PollSdk(this));
@@ -39,7 +40,8 @@ void AdmobAdapter::LoadVideoAd() {
 void AdmobAdapter::OnLoaded(std::optional<RewardedAd> ad, const std::string& error) {
   _isVideoLoadingStarted = false;
   rewardedAd = std::move(ad);
-  Log::Info(rewardedAd ? "Rewarded ad loaded with response : " + rewardedAd->id : "Rewarded ad failed to load: " + error);
+  Log::Info(rewardedAd ? "Rewarded ad loaded with response : " + rewardedAd->id
+                       : "Rewarded ad failed to load: " + error);
   if (rewardedAd || _requestRetries >= MAX_RETRIES) {
     _requestRetries = 0;
     return;

@@ -19,7 +19,8 @@ double SecondsSince(DateTime local) {
 }
 
 bool IsPaymentPauseOver() {
-  return SecondsSince(UserDataHolder::GetSeasonOfferPaymentDate()) > ActionFarmersMarketWindow::TIMEOUT_AFTER_PURCHASE;
+  return SecondsSince(UserDataHolder::GetSeasonOfferPaymentDate()) >
+         ActionFarmersMarketWindow::TIMEOUT_AFTER_PURCHASE;
 }
 
 }  // namespace

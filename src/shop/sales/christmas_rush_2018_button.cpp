@@ -17,10 +17,13 @@ void ChristmasRush2018Button::Bind(Binder& bind) {
 
 void ChristmasRush2018Button::OnEnable() {
   Listen(button->OnClick, [] {
-    WindowsController::GetInstance().ShowWindow<ActionFarmersMarketWindow>(WindowType::FarmersMarket)->Init(SaleDocking::ClickInterface);
+    WindowsController::GetInstance()
+        .ShowWindow<ActionFarmersMarketWindow>(WindowType::FarmersMarket)
+        ->Init(SaleDocking::ClickInterface);
   });
   Listen(_countdown->OnFinished, [this] { SetActive(false); });
-  Listen(AppController::GetInstance().PaymentController->OnPurchase, [this](bool success, PurchaseType type) { OnPurchase(success, type); });
+  Listen(AppController::GetInstance().PaymentController->OnPurchase,
+         [this](bool success, PurchaseType type) { OnPurchase(success, type); });
 }
 
 void ChristmasRush2018Button::OnStart() {

@@ -15,7 +15,8 @@ namespace bw {
 namespace {
 
 TimeSpan TimeLeft() {
-  const DateTime end = UserDataHolder::GetSeasonOfferFirstShow().AddSeconds(ActionFarmersMarketWindow::ACTIVE_TIME);
+  const DateTime end =
+      UserDataHolder::GetSeasonOfferFirstShow().AddSeconds(ActionFarmersMarketWindow::ACTIVE_TIME);
   return std::max(end - GetClock().Now(), TimeSpan());
 }
 

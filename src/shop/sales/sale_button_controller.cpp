@@ -20,7 +20,8 @@ void SaleButtonController::Init(KindOfButton kindOf, std::string discountText, s
   ChangeTime(std::move(timerText));
   if (kindOf == KindOfButton::Pack) _artSprite->SetPicture("SaleButtonArt");
   if (kindOf == KindOfButton::Starter) {
-    _artSprite->SetPicture(LangManager::CurrentLanguage() == LangType::RU ? "starter_pack_ru" : "starter_pack_en");
+    _artSprite->SetPicture(LangManager::CurrentLanguage() == LangType::RU ? "starter_pack_ru"
+                                                                          : "starter_pack_en");
   }
 }
 

@@ -69,7 +69,8 @@ bool SaleDataHolder::CanShowNewbiePack() {
 }
 
 float SaleDataHolder::GetNewbiePackTimer() {
-  return static_cast<float>((TimeSpan::FromHours(NEWBIE_PACK_HOURS) - Since(Data().NewbiePackStartDate)).TotalSeconds());
+  return static_cast<float>(
+      (TimeSpan::FromHours(NEWBIE_PACK_HOURS) - Since(Data().NewbiePackStartDate)).TotalSeconds());
 }
 
 void SaleDataHolder::ConsumeNewbiePack(int hoursNumber) {
@@ -79,7 +80,8 @@ void SaleDataHolder::ConsumeNewbiePack(int hoursNumber) {
 
 SaleDataHolder::ShowDecision SaleDataHolder::CanShowPacksSale() {
   FindSeasonalSalePack();
-  if (!UserDataHolder::IsLevelPassed(1, 0) || CanShowNewbiePack() || Data().PacksSaleStatus != PackPhase::Shown) {
+  if (!UserDataHolder::IsLevelPassed(1, 0) || CanShowNewbiePack() ||
+      Data().PacksSaleStatus != PackPhase::Shown) {
     return ShowDecision::Nothing;
   }
   return Data().lastSeasonSaleDecision.name.empty() ? ShowDecision::Pack : ShowDecision::Season;

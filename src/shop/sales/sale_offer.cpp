@@ -6,11 +6,12 @@ const SaleOffer& SaleOffer::Of(int packNumber) {
   using enum PurchaseType;
   static constexpr SaleOffer STARTER{GameStarterPack, "StarterPack", "90%", LangElement::starter_pack_unlim};
   static constexpr SaleOffer PACKS[] = {{SalePack1, "Pack1", "85%", LangElement::starter_pack_unlim},
-      {SalePack2, "Pack2", "60%", LangElement::starter_pack_unlim},
-      {SalePack3, "Pack3", "40%", LangElement::packs_sale_unlim},
-      {SalePack4, "Pack4", "40%", LangElement::starter_pack_unlim}};
+                                        {SalePack2, "Pack2", "60%", LangElement::starter_pack_unlim},
+                                        {SalePack3, "Pack3", "40%", LangElement::packs_sale_unlim},
+                                        {SalePack4, "Pack4", "40%", LangElement::starter_pack_unlim}};
   static constexpr int PACK_BY_GROUP[] = {0, 0, 1, 1, 2, 3};
-  return packNumber >= 0 && packNumber < std::ssize(PACK_BY_GROUP) ? PACKS[PACK_BY_GROUP[packNumber]] : STARTER;
+  return packNumber >= 0 && packNumber < std::ssize(PACK_BY_GROUP) ? PACKS[PACK_BY_GROUP[packNumber]]
+                                                                   : STARTER;
 }
 
 }  // namespace bw

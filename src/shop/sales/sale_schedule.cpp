@@ -5,11 +5,19 @@
 namespace bw {
 
 Sale Sale::FromJson(const Json& json) {
-  return {json.GetString("name"), json.GetStrings("lang"), json.GetStrings("locale"), json.GetLong("start"), json.GetLong("stop"), json.GetString("path_android"), json.GetString("path_ios")};
+  return {json.GetString("name"),    json.GetStrings("lang"), json.GetStrings("locale"),
+          json.GetLong("start"),     json.GetLong("stop"),    json.GetString("path_android"),
+          json.GetString("path_ios")};
 }
 
 Json Sale::ToJson() const {
-  return Json::Object({{"name", name}, {"lang", Json::ArrayOf(lang)}, {"locale", Json::ArrayOf(locale)}, {"start", start}, {"stop", stop}, {"path_android", path_android}, {"path_ios", path_ios}});
+  return Json::Object({{"name", name},
+                       {"lang", Json::ArrayOf(lang)},
+                       {"locale", Json::ArrayOf(locale)},
+                       {"start", start},
+                       {"stop", stop},
+                       {"path_android", path_android},
+                       {"path_ios", path_ios}});
 }
 
 SaleSchedule SaleSchedule::Parse(std::string_view text) {
@@ -26,7 +34,8 @@ SaleSchedule SaleSchedule::Parse(std::string_view text) {
 Json SaleSchedule::ToJson() const {
   Json sales = Json::Array();
   for (const Sale& sale : data.sales) sales.Add(sale.ToJson());
-  const Json body = Json::Object({{"success", data.success}, {"doc_version", data.doc_version}, {"sales", sales}});
+  const Json body =
+      Json::Object({{"success", data.success}, {"doc_version", data.doc_version}, {"sales", sales}});
   return Json::Object({{"success", success}, {"data", body}});
 }
 

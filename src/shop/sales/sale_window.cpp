@@ -45,7 +45,8 @@ void SaleWindow::Init(int packNumber, std::string seasonalSale) {
   for (const auto& group : _groups->Children()) group->SetActive(group->Name() == offer.group);
   ShowGoods(goods);
   DiscountTMC->SetText(Format(LangManager::GetText(LangElement::starter_pack_off), offer.discount));
-  UnlimTMC->SetText(Format(LangManager::GetText(offer.unlimitedText), TimeSpan::FromSeconds(goods.UnlimitedSeconds).TotalHours()));
+  UnlimTMC->SetText(Format(LangManager::GetText(offer.unlimitedText),
+                           TimeSpan::FromSeconds(goods.UnlimitedSeconds).TotalHours()));
   BuyPriceLabel->SetText(PurchaseHelper::GetPriceLabel(_thatToSell));
 }
 
@@ -58,7 +59,8 @@ void SaleWindow::ShowGoods(const PurchaseGoods& goods) const {
 }
 
 void SaleWindow::SetShowFromButton(bool buttonWasPressed) const {
-  UserDataHolder::Session().SaleActionCheckpoint = buttonWasPressed ? SaleDocking::ClickInterface : SaleDocking::EndGameToMap;
+  UserDataHolder::Session().SaleActionCheckpoint =
+      buttonWasPressed ? SaleDocking::ClickInterface : SaleDocking::EndGameToMap;
 }
 
 void SaleWindow::OnBuyButtonPressed() {

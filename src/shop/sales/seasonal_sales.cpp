@@ -38,7 +38,9 @@ void OnTimeAnswer(const std::string& reply) {
 void OnScheduleAnswer(const std::string& reply) {
   const SaleSchedule schedule = SaleSchedule::Parse(reply);
   const bool hasNews = schedule.success && schedule.data.success && !schedule.data.sales.empty();
-  const std::string outcome = hasNews ? "Got answer to update" : schedule.data.success ? "Got answer no update" : "FAIL";
+  const std::string outcome = hasNews                 ? "Got answer to update"
+                              : schedule.data.success ? "Got answer no update"
+                                                      : "FAIL";
   Trace("update seasonal sales schedule from server. " + outcome);
   if (hasNews) SaleDataHolder::UpdateSchedule(schedule);
   Trace("schedule version: " + schedule.data.doc_version);
@@ -53,7 +55,9 @@ DateTime GetTimePointNow() {
 }
 
 bool Admits(const std::vector<std::string>& allowed, std::string_view value) {
-  return std::ranges::any_of(allowed, [&](const std::string& entry) { return entry == value || entry == SaleDataHolder::ANY_LANG_KEY; });
+  return std::ranges::any_of(allowed, [&](const std::string& entry) {
+    return entry == value || entry == SaleDataHolder::ANY_LANG_KEY;
+  });
 }
 
 }  // namespace
@@ -89,7 +93,8 @@ std::vector<Sale> SaleDataHolder::GetEligibleSales() {
   std::vector<Sale> sales = Data().schedule.data.sales;
   std::erase_if(sales, [now](const Sale& sale) {
     return now < sale.start || now > sale.stop || std::ranges::count(Data().ticketsGone, sale.Ticket()) > 0 ||
-           !Admits(sale.lang, LangManager::GetCurrentLanguageISO()) || !Admits(sale.locale, LangManager::Lang_locale());
+           !Admits(sale.lang, LangManager::GetCurrentLanguageISO()) ||
+           !Admits(sale.locale, LangManager::Lang_locale());
   });
   return sales;
 }
@@ -117,7 +122,8 @@ void SaleDataHolder::FindSeasonalSalePackNow() {
 void SaleDataHolder::ConsumeSeasonSaleTicket() {
   SaleData& data = Record();
   const Sale& sale = data.lastSeasonSaleDecision;
-  data.seasonalSaleIsActive = !sale.name.empty() && GetTimePointNow().AddDays(LASTING_SALE_DAYS).ToUnixSeconds() < sale.stop;
+  data.seasonalSaleIsActive =
+      !sale.name.empty() && GetTimePointNow().AddDays(LASTING_SALE_DAYS).ToUnixSeconds() < sale.stop;
   if (!data.seasonalSaleIsActive) data.ticketsGone.push_back(sale.Ticket());
 }
 

@@ -20,14 +20,17 @@ constexpr int FRAMES_BETWEEN_CHECKS = 200;
 
 void OnFreeCoinsButtonPressed() {
   if (GetNetwork().IsReachable()) {
-    WindowsController::GetInstance().ShowWindow<AdWindowController>(WindowType::Ad)->Init(AdRewardResults::Coins);
+    WindowsController::GetInstance()
+        .ShowWindow<AdWindowController>(WindowType::Ad)
+        ->Init(AdRewardResults::Coins);
   } else {
     InfoWindow::ShowNoInternet();
   }
 }
 
 void OnAdRewardTaken(AdRewardResults results, bool success) {
-  if (success && results == AdRewardResults::Coins) RewardWindow::Show(RewardData(GameConstants::AD_REWARD, false));
+  if (success && results == AdRewardResults::Coins)
+    RewardWindow::Show(RewardData(GameConstants::AD_REWARD, false));
 }
 
 }  // namespace

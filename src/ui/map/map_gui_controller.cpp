@@ -14,9 +14,9 @@
 #include "progress/user_data_holder.h"
 #include "server/hub/social_worker.h"
 #include "server/top/top_controller.h"
+#include "shop/ads/ad_helper.h"
 #include "shop/bank/buy_lives_window.h"
 #include "shop/payment/payment_controller.h"
-#include "shop/ads/ad_helper.h"
 #include "shop/promo/cross_promo_helper.h"
 #include "shop/sales/sale_data_holder.h"
 #include "ui/map/game_to_map_windows_redirect.h"
@@ -116,7 +116,8 @@ void MapGUIController::ChooseCenter() {
 // The windows stack, so the player sees the last one first.
 void MapGUIController::MoveIndicationAndShowWindows() {
   ShowEveryDayGiftWindow();
-  if (UserDataHolder::GetLives() <= 0 && CrossPromoHelper::IsCanShowPromo()) CrossPromoHelper::ShowCrossPromo();
+  if (UserDataHolder::GetLives() <= 0 && CrossPromoHelper::IsCanShowPromo())
+    CrossPromoHelper::ShowCrossPromo();
   if (std::exchange(UserDataHolder::Session().PlayerOpenMapFromLevel, false)) {
     ShowLevelResults();
   } else {

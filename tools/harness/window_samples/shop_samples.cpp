@@ -23,7 +23,8 @@ void AddShopSamples(WindowSamples& samples) {
   for (const int pack : {SaleWindow::NEWBIE_PACK, 0, 2, 4, 5}) {
     samples.AddOpener(WindowType::Sale, [pack] { SaleWindow::Show(pack, "", true); });
   }
-  samples.Add<ActionFarmersMarketWindow>(WindowType::FarmersMarket, [](auto& window) { window.Init(SaleDocking::ClickInterface); });
+  samples.Add<ActionFarmersMarketWindow>(WindowType::FarmersMarket,
+                                         [](auto& window) { window.Init(SaleDocking::ClickInterface); });
   samples.Add<AdWindowController>(WindowType::Ad, [](auto& window) { window.Init(AdRewardResults::Coins); });
   samples.Add<CrossPromoWindow>(WindowType::CrossPromo, [](auto& window) { window.Init(); });
 }

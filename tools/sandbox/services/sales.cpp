@@ -19,7 +19,13 @@ struct Sales {
 };
 
 Json SaleAround(int64_t now) {
-  return Json::Object({{"name", "harvest_fair"}, {"lang", Json::Array({"any"})}, {"locale", Json::Array({"any"})}, {"start", now - WEEK_SECONDS}, {"stop", now + WEEK_SECONDS}, {"path_android", ""}, {"path_ios", ""}});
+  return Json::Object({{"name", "harvest_fair"},
+                       {"lang", Json::Array({"any"})},
+                       {"locale", Json::Array({"any"})},
+                       {"start", now - WEEK_SECONDS},
+                       {"stop", now + WEEK_SECONDS},
+                       {"path_android", ""},
+                       {"path_ios", ""}});
 }
 
 }  // namespace
@@ -33,7 +39,9 @@ void AddSales(const Service& service) {
   });
   service.Message("authentication/getMobileActions", [sales](const Json& params, Json&) {
     const bool isUpToDate = params.GetString("doc_version") == sales->version;
-    return Json::Object({{"success", true}, {"doc_version", sales->version}, {"sales", isUpToDate ? Json::Array() : sales->schedule}});
+    return Json::Object({{"success", true},
+                         {"doc_version", sales->version},
+                         {"sales", isUpToDate ? Json::Array() : sales->schedule}});
   });
   service.Control("time", [sales](const Json& arguments) {
     sales->fixedTime = arguments.GetLong("unix_time");

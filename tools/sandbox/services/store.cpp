@@ -15,7 +15,8 @@ class Store {
   Json Connect(const Json& call) {
     Json products = Json::Array();
     for (const std::string& id : call.GetStrings("products")) {
-      Json product = Json::Object({{"id", id}, {"price", 2.49}, {"priceText", "2,49 €"}, {"currency", "EUR"}});
+      Json product =
+          Json::Object({{"id", id}, {"price", 2.49}, {"priceText", "2,49 €"}, {"currency", "EUR"}});
       product.Merge(_prices.contains(id) ? _prices[id] : Json::Object());
       if (product.GetBool("sold", true)) products.Add(product);
     }
@@ -29,8 +30,12 @@ class Store {
     }
     const std::string product = call.GetString("product");
     const std::string order = Format("order-{0}", ++_orders);
-    const Json receipt = Json::Object({{"productId", product}, {"purchaseToken", "token-" + order}, {"orderId", order}});
-    _pending.push_back(Json::Object({{"account", call.GetString("account")}, {"product", product}, {"transaction", order}, {"receipt", call.GetString("receipt", receipt.Dump())}}));
+    const Json receipt =
+        Json::Object({{"productId", product}, {"purchaseToken", "token-" + order}, {"orderId", order}});
+    _pending.push_back(Json::Object({{"account", call.GetString("account")},
+                                     {"product", product},
+                                     {"transaction", order},
+                                     {"receipt", call.GetString("receipt", receipt.Dump())}}));
     return Json::Object({{"purchases", Json::Array({_pending.back()})}});
   }
 
