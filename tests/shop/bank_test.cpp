@@ -1,0 +1,110 @@
+#include "harness/level_control.h"
+#include "platform/network.h"
+#include "shop/bank/bank_window.h"
+#include "shop/shop_test.h"
+
+namespace bw {
+
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using enum WindowType;
+
+using BankTest = ShopTest;
+
+TEST_F(BankTest, ARefillTakesThreeHundredCoinsAndOnlyTheLastLifeAllowsIt) {
+  StartOnMap(3);
+  UserDataHolder::StartBattle();
+  Press("Lives");
+  EXPECT_FALSE(Offers("Restore"));
+  Press("Close");
+
+  LoseAllLives();
+  UserDataHolder::Data().Coins = 299;
+  Press("Level4");
+  Press("Restore");
+  EXPECT_THAT(Windows(), ElementsAre(BuyLives, Bank));
+  Press("TinyCoinPack/Buy");
+  EXPECT_THAT(Windows(), ElementsAre(BuyLives, Reward));
+  Press("Close");
+  Tick();
+  EXPECT_EQ(TextOf("BuyLivesWindow/Coins/Label"), "599");
+  Press("Restore");
+  EXPECT_THAT(Windows(), IsEmpty());
+  EXPECT_EQ(Coins(), 299);
+  EXPECT_EQ(UserDataHolder::GetLives(), 5);
+}
+
+TEST_F(BankTest, TheOpenerHearsOfItsOwnPurchaseOnceAndOfNoneOffline) {
+  StartOnMap(3);
+  std::vector<bool> heard;
+  const auto buy = [&] {
+    BankWindow::Show(BankWindowReason::Items, [&](bool success) { heard.push_back(success); });
+    game->Settle();
+    Press("BigBundle/Buy");
+  };
+  const int before = Coins();
+  GetNetwork().OverrideReachable(false);
+  buy();
+  EXPECT_THAT(Windows(), ElementsAre(Info));
+  GetNetwork().OverrideReachable(true);
+  buy();
+  buy();
+  EXPECT_THAT(heard, ElementsAre(true, true));
+  EXPECT_EQ(Coins(), before + 2 * 1100);
+}
+
+TEST_F(BankTest, TheLevelSellsAMissingBoosterAndALifeToReplay) {
+  StartOnMap(30);
+  StartLevel(*game, 19);
+  CloseAll();
+  while (UserDataHolder::HasBonus(BonusTypes::SingleTile)) UserDataHolder::UseBonus(BonusTypes::SingleTile);
+  UserDataHolder::Data().Coins = 899;
+  Press("Pitchfork");
+  Press("Buy");
+  EXPECT_THAT(Windows(), ElementsAre(BuyBonus, Bank));
+  Press("Close");
+  UserDataHolder::Data().Coins = 1200;
+  Press("Buy");
+  EXPECT_EQ(UserDataHolder::GetBonus(BonusTypes::SingleTile), 3);
+  Press("Cancel");
+
+  LoseAllLives();
+  for (const char* control : {"Settings", "Exit", "Quit", "Replay"}) Press(control);
+  EXPECT_THAT(Windows(), ElementsAre(LooseLevel, BuyLives));
+  Press("Restore");
+  EXPECT_THAT(Windows(), IsEmpty());
+  EXPECT_EQ(GetScene().ScreenName(), "game");
+  EXPECT_EQ(UserDataHolder::GetLives(), 4);
+  EXPECT_EQ(Coins(), 0);
+}
+
+TEST_F(BankTest, KelpfordIsAdvertisedOnceADayAndPaysOnce) {
+  options.settings =
+      Json::Parse(R"({"crossPromo": {"packageId": "org.example.k", "storeUrl": "https://example.org"}})");
+  StartOnMap(3);
+  const auto arriveAfter = [&](double hours) {
+    game->WallClock().Advance(TimeSpan::FromHours(hours));
+    UserDataHolder::CalcualteLives();
+    LoseAllLives();
+    OpenScreen(*game, "map");
+    return WindowsController::GetInstance().IsWindowTypeActive(CrossPromo);
+  };
+  const int before = Coins();
+  ASSERT_TRUE(arriveAfter(0));
+  Press("Download");
+  EXPECT_THAT(Windows(), ElementsAre(Reward));
+  EXPECT_FALSE(arriveAfter(23.9));
+  ASSERT_TRUE(arriveAfter(0.2));
+  Press("Download");
+  EXPECT_EQ(Coins(), before + 500);
+  const std::string page = "https://example.org/store/apps/details?id=org.example.k";
+  EXPECT_THAT(game->GetVirtualDevice().openedLinks, ElementsAre(page, page));
+  game->GetVirtualDevice().installedApps.insert("org.example.k");
+  EXPECT_FALSE(arriveAfter(48));
+}
+
+}  // namespace
+
+}  // namespace bw
