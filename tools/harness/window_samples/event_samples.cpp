@@ -19,9 +19,9 @@ namespace {
 
 constexpr TimeSpan TIME_LEFT = TimeSpan::FromSeconds(194'529);
 
-EndBattleResult WinOf(int season) {
+EndBattleResult SampleWin() {
   EndBattleResult result;
-  result.levelWinData = LevelEndData{.IsWin = true, .Season = season, .Points = 31400, .Stars = 2};
+  result.levelWinData = LevelEndData{.IsWin = true, .Points = 31400, .Stars = 2};
   return result;
 }
 
@@ -48,7 +48,7 @@ void AddLevelWindowSamples(WindowSamples& samples) {
     window.GetNode().FindComponent<RoyalRumbleIcon>()->Show(2);
   });
   samples.Add<WinLevelWindow>(WindowType::WinLevel, [](WinLevelWindow& window) {
-    window.Init(WinOf(0));
+    window.Init(SampleWin());
     window.GetNode().FindComponent<FlowerEventGUIController>()->Show(14, TimeSpan::FromMinutes(325), true);
   });
   samples.Add<EndMovesWindow>(WindowType::EndMoves, [](EndMovesWindow& window) {
@@ -83,7 +83,7 @@ void AddEventSamples(WindowSamples& samples) {
     SideLevelsController::Instance().OnTimerTick.Raise(TIME_LEFT);
   });
   samples.Add<SideLevelsWinWindow>(WindowType::SideLevelsWin, [](auto& window) {
-    window.Init(WinOf(SideLevelsController::SEASON_INDEX));
+    window.Init(SampleWin());
   });
 }
 
