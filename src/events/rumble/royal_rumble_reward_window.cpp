@@ -4,6 +4,7 @@
 
 #include "app/sound/sound_manager.h"
 #include "base/text.h"
+#include "engine/animation/animator.h"
 #include "engine/scene/binder.h"
 #include "engine/scene/scene.h"
 #include "engine/tween/tween.h"
@@ -57,6 +58,7 @@ void RoyalRumbleRewardWindow::GivePrizes() {
   _chest->Open();
   // The player should see where the prizes land. The window itself still stops every press.
   WindowsController::GetInstance().EnableShadow(false);
+  _chestTransform->RequireComponent<Animator>().Play("leave");
   for (const Prize& prize : prizes) Launch(prize);
   Tween::Sequence(*this).AppendInterval(_superTileMoveAnimationDuration).OnComplete([this, prizes] {
     _prizes->SetActive(false);
