@@ -10,7 +10,6 @@
 #include "level_data/level_loader.h"
 #include "level_data/seasons_json_parser.h"
 #include "live_event_test.h"
-#include "progress/user_data.h"
 #include "support/fixtures.h"
 
 namespace bw {
@@ -226,6 +225,16 @@ TEST_F(EventPlay, ASideLevelCostsNoLifeWhenWonAndCountsForNothing) {
   EXPECT_EQ(UserDataHolder::GetLives(), 5);
   EXPECT_EQ(FlowerCount(), 0);
   EXPECT_EQ(Stored("SideLevelsData").GetInt("event_progress"), 0);
+}
+
+TEST_F(EventPlay, ASideLevelWithoutALifeOffersLives) {
+  StartFarAlong();
+  while (UserDataHolder::GetLives() > 0) UserDataHolder::StartBattle();
+  WindowsController::GetInstance().ShowWindow(SideLevelsStart);
+  game->Settle();
+  Press("Play");
+  EXPECT_THAT(Windows(), ElementsAre(BuyLives));
+  EXPECT_EQ(AppController::GetInstance().currentSpecialSeason, -1);
 }
 
 TEST_F(EventPlay, TheSideLevelsPrizeIsGrantedOnce) {

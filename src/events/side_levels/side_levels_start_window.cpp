@@ -5,7 +5,7 @@
 #include "engine/widgets/button.h"
 #include "events/side_levels/side_levels_controller.h"
 #include "progress/user_data_holder.h"
-#include "ui/windows/windows_controller.h"
+#include "shop/bank/buy_lives_window.h"
 
 namespace bw {
 
@@ -28,7 +28,7 @@ void SideLevelsStartWindow::OnStart() {
 
 void SideLevelsStartWindow::OnPlayButtonPressed() {
   if (UserDataHolder::GetLives() <= 0) {
-    WindowsController::GetInstance().ShowWindow(WindowType::BuyLives);
+    BuyLivesWindow::Show(BuyLivesReason::Map);
     return OnWindowClose();
   }
   AppController& app = AppController::GetInstance();

@@ -82,9 +82,7 @@ void AddEventSamples(WindowSamples& samples) {
   samples.Add<SideLevelsBriefingWindow>(WindowType::SideLevelsBriefing, [](auto&) {
     SideLevelsController::Instance().OnTimerTick.Raise(TIME_LEFT);
   });
-  samples.Add<SideLevelsWinWindow>(WindowType::SideLevelsWin, [](auto& window) {
-    window.Init(SampleWin());
-  });
+  samples.Add<SideLevelsWinWindow>(WindowType::SideLevelsWin, [](auto& window) { window.Init(SampleWin()); });
 }
 
 }  // namespace bw
