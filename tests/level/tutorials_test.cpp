@@ -63,12 +63,15 @@ class TutorialsTest : public LevelTest {
   void Follow(const FieldTutorial& tutorial) {
     for (const TutorialStepObject& step : tutorial.Steps) {
       ASSERT_NE(Tutorials().ShownCue(), nullptr);
-      const TutorialCue cue = *Tutorials().ShownCue();
+      TutorialCue cue = *Tutorials().ShownCue();
       EXPECT_TRUE(Says(step.Tip)) << NameOf(step.Tip);
-      // Later swaps are at the mercy of cascades.
-      if (step.HintCoords.size() == 2 && &step == &tutorial.Steps.front()) {
+      const bool isFirst = &step == &tutorial.Steps.front();
+      if (isFirst && step.HintCoords.size() == 2) {
         EXPECT_EQ(cue.swap, (CellSwap{step.HintCoords[0], step.HintCoords[1]}));
       }
+      // Once in a long while a cascade takes away what a later step is about. Then any move goes on.
+      if (!isFirst && !step.Subjects.empty() && cue.litCells.empty())
+        cue.swap = Field().Moves().CheckPossibleMovesUnforced();
       ASSERT_NO_FATAL_FAILURE(DoAsTheHandShows(cue));
     }
     EXPECT_TRUE(Tutorials().IsTutorialComplete());
