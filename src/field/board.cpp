@@ -58,9 +58,8 @@ MovingItem* Board::GetRider(ItemType type, ItemCoords cell) const {
 std::vector<MovingItem*> Board::RidersOf(BaseItem& carrier) const {
   std::vector<MovingItem*> riders;
   const CoveredItem* covered = carrier.AsCovered();
-  if (covered && covered->HasCover(Cover::Locust))
-    riders.push_back(GetRider(ItemType::Locust, carrier.Coords));
-  if (covered && covered->HasCover(Cover::Bee)) riders.push_back(GetRider(ItemType::Bee, carrier.Coords));
+  if (covered && covered->HasCover(Cover::Locust)) riders.push_back(GetLocust(carrier.Coords));
+  if (covered && covered->HasCover(Cover::Bee)) riders.push_back(GetBee(carrier.Coords));
   std::erase(riders, nullptr);
   return riders;
 }

@@ -56,6 +56,15 @@ class Board {
   // Whether the cell's item on that layer is of this kind.
   bool Holds(ItemCoords cell, ItemType type, ItemLayerType layer = ItemLayerType::Main) const;
 
+  bool IsSnailLair(ItemCoords cell) const { return Holds(cell, ItemType::SnailLair, ItemLayerType::Back); }
+  bool IsRabbitLair(ItemCoords cell) const { return Holds(cell, ItemType::RabbitLair, ItemLayerType::Back); }
+  bool IsCreek(ItemCoords cell) const { return Holds(cell, ItemType::Creek, ItemLayerType::Back); }
+  // The grounds that creatures which take a chip's place keep off.
+  bool HasLairOrCreek(ItemCoords cell) const {
+    return IsSnailLair(cell) || IsRabbitLair(cell) || IsCreek(cell);
+  }
+  bool HasBedOrCrop(ItemCoords cell) const { return Substrate(cell) || SubstrateBack(cell); }
+
   // Writes one cell and nothing else.
   void Set(ItemLayerType layer, ItemCoords cell, BaseItem* item) { _layers[IndexOf(layer)][cell] = item; }
   // These three work on the main layer. The first two also set the items' Coords.
@@ -74,6 +83,8 @@ class Board {
   void AddRider(MovingItem& rider) { _riders.emplace_back(&rider); }
   void RemoveRider(const MovingItem& rider);
   MovingItem* GetRider(ItemType type, ItemCoords cell) const;
+  MovingItem* GetLocust(ItemCoords cell) const { return GetRider(ItemType::Locust, cell); }
+  MovingItem* GetBee(ItemCoords cell) const { return GetRider(ItemType::Bee, cell); }
   // The riders that this item takes along when it is moved.
   std::vector<MovingItem*> RidersOf(BaseItem& carrier) const;
   // All the locusts, or all the bees, oldest first.

@@ -26,7 +26,7 @@ bool IsHitAsNeighbour(BaseItem& item) {
 }
 
 // These take a line's hit themselves, and end it.
-bool BlocksLightning(BaseItem& item) {
+bool GetIsBlocksLightning(BaseItem& item) {
   return item.Type == ItemType::Bush || (item.Type == ItemType::Acorn && !HasCover(item, Cover::Any));
 }
 
@@ -41,19 +41,21 @@ void DamageList::AddToDamageList(BaseItem& item, bool asCenter, bool getNear) {
   if (isNew) (asCenter ? centers : plain).push_back(&item);
   FireSuperTile(item);
   if (getNear) GetLittleCross(item.Coords);
-  if (isNew) AddLowerLayers(item.Coords);
+  if (!isNew) return;
+  AddBackField(item.Coords);
+  AddSubstrateField(item.Coords);
 }
 
 void DamageList::FireSuperTile(BaseItem& item) {
   const Tile* tile = item.AsTile();
   if (!tile || !tile->IsLineOrCross() || tile->UnderBlockade()) return;
   std::vector<BaseItem*> line;
-  if (tile->GetSuperType() != FigureType::LongHorizontal) {
+  if (!tile->IsLongHorizontal()) {
     GetVerticalAndRun(item.Coords, line, true, false);
     AddLine(line);
     line.clear();
   }
-  if (tile->GetSuperType() != FigureType::LongVertical) {
+  if (!tile->IsLongVertical()) {
     GetHorizontalAndRun(item.Coords, line, true);
     AddLine(line);
   }
@@ -65,11 +67,15 @@ void DamageList::AddLine(const std::vector<BaseItem*>& line) {
   }
 }
 
-void DamageList::AddLowerLayers(ItemCoords cell) {
+void DamageList::AddBackField(ItemCoords cell) {
   const BaseItem* main = _board.Main(cell);
-  if (!main) return;
-  if (BaseItem* back = _board.Back(cell); back && main->IsCanDamageBackField()) AddOnce(plain, back);
-  if (BaseItem* bed = _board.Substrate(cell); bed && main->IsCanDamageSubstrateField()) AddOnce(plain, bed);
+  if (main && _board.Back(cell) && main->IsCanDamageBackField()) AddOnce(plain, _board.Back(cell));
+}
+
+void DamageList::AddSubstrateField(ItemCoords cell) {
+  const BaseItem* main = _board.Main(cell);
+  if (main && _board.Substrate(cell) && main->IsCanDamageSubstrateField())
+    AddOnce(plain, _board.Substrate(cell));
 }
 
 void DamageList::GetLittleCross(ItemCoords center) {
@@ -116,7 +122,7 @@ void DamageList::Follow(const Ray& ray, std::vector<BaseItem*>& listToAdd) const
       const bool isTwister = item->Type == ItemType::Twister && ray.step == Direction::DOWN;
       if (isTwister || item->Type == ItemType::Breaked) listToAdd.push_back(_board.Back(cell));
     }
-    if (ray.limiters && BlocksLightning(*item)) return;
+    if (ray.limiters && GetIsBlocksLightning(*item)) return;
   }
 }
 

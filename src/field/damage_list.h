@@ -41,7 +41,8 @@ class DamageList {
   bool IsListed(const BaseItem& item) const;
   void FireSuperTile(BaseItem& item);
   void AddLine(const std::vector<BaseItem*>& line);
-  void AddLowerLayers(ItemCoords cell);
+  void AddBackField(ItemCoords cell);
+  void AddSubstrateField(ItemCoords cell);
   void GetLittleCross(ItemCoords center);
   void Follow(const Ray& ray, std::vector<BaseItem*>& listToAdd) const;
 

@@ -60,7 +60,7 @@ void TilesDestroyer::PlayHits(Test test) {
   for (PlannedHit& hit : _hits) {
     if (hit.isPlayed || !test(hit)) continue;
     hit.isPlayed = true;
-    // An earlier hit of a sequence can have taken the item with it, as the last butterfly does the cabbages.
+    // A slow sequence can outlive an item that it has listed.
     if (BaseItem* item = hit.item.Get()) {
       (item->*hit.damage)(*this);
     } else {

@@ -3,6 +3,7 @@
 #include "engine/scene/node.h"
 #include "field/field_tools.h"
 #include "field/generation/field_generator.h"
+#include "field/items/movers/crow.h"
 #include "support/field_test.h"
 
 namespace bw {
@@ -60,6 +61,22 @@ TEST_F(GenerationTest, AFaultyLevelIsBuiltAsFarAsItIsSound) {
   EXPECT_EQ(Field().GetBoard().SubstrateBack({3, 2}), nullptr);
   PassMove({0, 2});
   EXPECT_EQ(CountDrops(DropItemType::BugRed), 0);
+}
+
+TEST_F(GenerationTest, FaultyCreaturesAreLeftOutAndTheRestStillAct) {
+  SeasonLevel level = SketchLevel(R"(. . . .
+                                     . . . .
+                                     cabbage2+butterfly1 locust1 bee1 crow)");
+  for (int column = 0;
+       const auto entry : {ItemDataType::CabbageButterfly, ItemDataType::Locust, ItemDataType::Bee})
+    level.items[column++][2].At(entry).Set("grade", "many");
+  Start(level);
+  EXPECT_EQ(Field().GetBoard().Riders<MovingItem>().size(), 0u);
+  const Crow* crow = Field().GetBoard().Get<Crow>({3, 2});
+  Pitchfork({3, 2});
+  PassMove();
+  PassMove();
+  EXPECT_FALSE(crow->IsStunned());
 }
 
 TEST_F(GenerationTest, DropsKeepToTheirAllowanceTheirLimitAndTheirCountdown) {

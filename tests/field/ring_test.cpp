@@ -33,6 +33,17 @@ TEST_F(CreekTest, AllCreeksTurnByTheLargestStep) {
   EXPECT_EQ(Chips(), "..... ..... gb.gr r..b.");
 }
 
+TEST_F(CreekTest, AnAbsurdStepDoesNotHoldTheField) {
+  SeasonLevel level = SketchLevel(R"(. . . . .
+                                     . . . . .
+                                     r g . . .
+                                     . b . . .)");
+  LayLoop(level, {0, 2}, 1, 2'000'000'000);
+  Start(level);
+  PassMove();
+  EXPECT_FALSE(Field().GetInputLockedState());
+}
+
 TEST_F(CreekTest, APortalPassesAnItemAndItsRider) {
   // Without its exit, an entry leads to the creek's first cell.
   for (const CreekPortalType exit : {CreekPortalType::Out, CreekPortalType::None}) {

@@ -18,10 +18,6 @@
 namespace bw {
 namespace {
 
-void WarnLeftOut(ItemDataType kind, ItemCoords coords, std::string_view why) {
-  Log::Warning(Format("level: {0} at {1} is left out: {2}", NameOf(kind), coords.ToString(), why));
-}
-
 bool HasBottomItemGoal(const SeasonLevel& level) {
   using enum TaskType;
   return std::ranges::any_of(std::array{BottomItem, Manure, Bailer, Glove, Hose},
@@ -29,6 +25,10 @@ bool HasBottomItemGoal(const SeasonLevel& level) {
 }
 
 }  // namespace
+
+void FieldGenerator::WarnLeftOut(ItemDataType kind, ItemCoords coords, std::string_view why) {
+  Log::Warning(Format("level: {0} at {1} is left out: {2}", NameOf(kind), coords.ToString(), why));
+}
 
 void FieldGenerator::Bind(Binder& bind) {
   bind.Own(_fieldController);

@@ -27,6 +27,8 @@ class FieldGenerator : public Component {
   void GenerateField(const SeasonLevel& level);
   // That level with eight moves and a fixed corner of nine chips for its cells, for trying the field by hand.
   static SeasonLevel GenerateFieldForTest(SeasonLevel level);
+  static void WarnLeftOut(ItemDataType kind, ItemCoords coords, std::string_view why);
+
   FieldRefill& Refill() { return *_refill; }
 
   // A new item from a template, standing on a cell among the pictures of that layer. It is not put on the

@@ -59,8 +59,7 @@ bool IsDropOf(const DropRule& rule, BaseItem& item) {
 
 FieldRefill::FieldRefill(FieldController& field, const GeneratorInfo& info)
     : _field(field), _info(info), _weightedRandomColors(info.defaultWeights) {
-  for (const ColumnGeneratorInfo& column : info.columns)
-    _columnColors.emplace_back(column.weights.empty() ? info.defaultWeights : column.weights);
+  for (int column = 0; column < FIELD_SIZE; ++column) _columnGenerators.emplace_back(info, column);
   for (const auto& [kind, perMove] : info.dropCount) {
     if (RuleOf(kind).entry == ItemDataType::Explosive && info.bombs.Get(kind) <= 0) {
       Log::Warning(Format("level: {0} is not dropped: it has no \"bombs\" entry", NameOf(kind)));
@@ -71,8 +70,8 @@ FieldRefill::FieldRefill(FieldController& field, const GeneratorInfo& info)
 }
 
 ColorType FieldRefill::GetWeightedRandomColor(int columnIndex) const {
-  const bool hasOwn = columnIndex >= 0 && columnIndex < std::ssize(_columnColors);
-  return (hasOwn ? _columnColors[columnIndex] : _weightedRandomColors).GetRandom();
+  if (columnIndex < 0 || columnIndex >= FIELD_SIZE) return _weightedRandomColors.GetRandom();
+  return _columnGenerators[columnIndex].GetRandomColor();
 }
 
 std::vector<ItemType> FieldRefill::GetAvailableDefaultTileColors() const {
@@ -91,12 +90,6 @@ int FieldRefill::CountDropItemsOnField(DropItemType dropItem) const {
     BaseItem* item = _field.GetBaseItem(cell);
     return item && IsDropOf(RuleOf(dropItem), *item);
   }));
-}
-
-bool FieldRefill::IsAccepted(int column, DropItemType dropItem) const {
-  if (column >= std::ssize(_info.columns)) return true;
-  const ColumnGeneratorInfo& info = _info.columns[column];
-  return info.defaultColsDrop || ListContains(info.available, dropItem);
 }
 
 void FieldRefill::ReportStepStarted() {
@@ -120,8 +113,10 @@ void FieldRefill::CountDropItemsGenerating() {
 
 int FieldRefill::CountDue(Drop& drop) {
   const SeasonLevel& level = _field.GetLevel();
-  const auto columns = std::views::iota(0, std::clamp(level.cols, 0, FIELD_SIZE));
-  if (std::ranges::none_of(columns, [&](int column) { return IsAccepted(column, drop.kind); })) return 0;
+  const auto columns = _columnGenerators | std::views::take(std::max(level.cols, 0));
+  if (std::ranges::none_of(columns,
+                           [&](const ColumnGenerator& column) { return column.IsAccepted(drop.kind); }))
+    return 0;
 
   const int onField = CountDropItemsOnField(drop.kind);
   const TaskType goal = DropItemToTaskType(drop.kind);
@@ -170,8 +165,9 @@ CellGrid<std::optional<DropItemType>> FieldRefill::AssignWaitingDrops(const std:
   CellGrid<std::optional<DropItemType>> assigned;
   for (const DropItemType kind : std::exchange(_waitingDropItemsList, {})) {
     std::vector<ItemCoords> candidates;
-    std::ranges::copy_if(cells, std::back_inserter(candidates),
-                         [&](ItemCoords cell) { return !assigned[cell] && IsAccepted(cell.I, kind); });
+    std::ranges::copy_if(cells, std::back_inserter(candidates), [&](ItemCoords cell) {
+      return !assigned[cell] && _columnGenerators[cell.I].IsAccepted(kind);
+    });
     if (candidates.empty()) {
       _waitingDropItemsList.push_back(kind);
     } else {

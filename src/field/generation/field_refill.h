@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "field/generation/column_generator.h"
 #include "field/item_coords.h"
 #include "field/weighted_random.h"
 #include "level_data/generator_info.h"
@@ -48,7 +49,7 @@ class FieldRefill {
 
   int CountDue(Drop& drop);
   bool StepCountdown(Drop& drop);
-  bool IsAccepted(int column, DropItemType dropItem) const;
+
   CellGrid<std::optional<DropItemType>> AssignWaitingDrops(const std::vector<ItemCoords>& cells);
   MovingItem& GenerateDropItem(DropItemType dropItem, ItemCoords targetCoords);
   Tile& GenerateTile(ItemCoords targetCoords);
@@ -56,7 +57,7 @@ class FieldRefill {
   FieldController& _field;
   const GeneratorInfo& _info;
   WeightedRandom<ColorType> _weightedRandomColors;
-  std::vector<WeightedRandom<ColorType>> _columnColors;
+  std::vector<ColumnGenerator> _columnGenerators;
   std::vector<Drop> _drops;
   std::vector<DropItemType> _waitingDropItemsList;
 };

@@ -39,9 +39,9 @@ bool CarrierItem::PassHitToRider(TilesDestroyer& destroyer) {
   const Board& board = MyFieldController->GetBoard();
   MovingItem* rider = nullptr;
   if (IsOnLocust() && CanLocustJumpAway()) {
-    rider = board.GetRider(ItemType::Locust, Coords);
+    rider = board.GetLocust(Coords);
   } else if (IsOnBee() && CanBeeFlyAway()) {
-    rider = board.GetRider(ItemType::Bee, Coords);
+    rider = board.GetBee(Coords);
   }
   if (rider) rider->Damage(destroyer);
   return rider != nullptr;

@@ -16,12 +16,10 @@ void Mole::Bind(Binder& bind) {
 }
 
 bool Mole::CanDestroy(const Tile& tile, const MoleInfo& moleInfo) {
-  if (tile.UnderBlockade() || tile.IsHaveUpperLayer() || tile.IsExplosive()) return false;
-  if (tile.IsTileSnail() || tile.IsTileRabbit()) return false;
-  return !tile.IsSuperTile() || !moleInfo.active || moleInfo.isSuperTileAvailable;
+  return tile.IsEdible() && (!tile.IsSuperTile() || !moleInfo.active || moleInfo.isSuperTileAvailable);
 }
 
-void Mole::ComeUp(ItemCoords cell) {
+void Mole::InitMole(ItemCoords cell) {
   _isVisible = true;
   MyFieldController->GetBoard().Put(*this, cell);
   GetNode().position = GetLocalPosition(cell);
@@ -30,11 +28,11 @@ void Mole::ComeUp(ItemCoords cell) {
   MyFieldController->ParticlesController->Emit("Clods", cell, 7);
 }
 
-Routine Mole::DigDown() {
+Routine Mole::StartDestroyAnim() {
   _anim->Play("MoleHide");
   MyFieldController->ParticlesController->Emit("Clods", Coords, 4);
   while (_anim->IsBusy()) co_await NextFrame();
-  LeaveBoard();
+  DestroyMole();
   SetActive(false);
 }
 
@@ -42,13 +40,13 @@ void Mole::Damage(TilesDestroyer& destroyer) {
   if (_isVisible) {
     MyFieldController->TaskController->ReportMoleDestroyed(*this);
     MyFieldController->ParticlesController->Emit("Stars", Coords, 7);
-    LeaveBoard();
+    DestroyMole();
     _anim->Play("MoleHit", [this] { SetActive(_isVisible); });
   }
   destroyer.OnSingleTileDamaged(*this, false);
 }
 
-void Mole::LeaveBoard() {
+void Mole::DestroyMole() {
   _isVisible = false;
   MyFieldController->GetBoard().Remove(*this);
 }

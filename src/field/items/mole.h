@@ -16,9 +16,9 @@ class Mole final : public SelectableItem {
 
   bool IsVisible() const { return _isVisible; }
   // Joins the board in that cell, in place of whatever stood there.
-  void ComeUp(ItemCoords cell);
+  void InitMole(ItemCoords cell);
   // Ends with the mole off the board.
-  Routine DigDown();
+  Routine StartDestroyAnim();
 
   bool IsCanSelect() const override { return false; }
   void Damage(TilesDestroyer& destroyer) override;
@@ -27,7 +27,7 @@ class Mole final : public SelectableItem {
 
  private:
   void Bind(Binder& bind) override;
-  void LeaveBoard();
+  void DestroyMole();
 
   Ref<Animator> _anim;
   bool _isVisible = true;

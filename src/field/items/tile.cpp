@@ -210,9 +210,9 @@ void Tile::HitChip(bool asCenter) {
 }
 
 void Tile::FlashLines() {
-  const LightType shape = _superType == FigureType::LongHorizontal ? LightType::Horizontal
-                          : _superType == FigureType::LongVertical ? LightType::Vertical
-                                                                   : LightType::Cross;
+  const LightType shape = IsCross()          ? LightType::Cross
+                          : IsLongVertical() ? LightType::Vertical
+                                             : LightType::Horizontal;
   const auto reach = FieldTools::GetTilesToSidesWithUnbreakable(MyFieldController->GetBoard(), Coords);
   MyFieldController->ParticlesController->EmmitLigtning(Coords, shape, reach);
   SoundManager::PlaySound(SoundType::Explosion);
@@ -253,8 +253,8 @@ void Tile::RefreshSuperGraphics() {
   _flower.SetShown(body, IsSuperLong());
   _glow.SetShown(body, IsSuperTile());
   if (!IsLineOrCross()) return _arrows.Hide();
-  _arrows.Show(body).rotation = _superType == FigureType::LongVertical ? 90 : 0;
-  _arrows.SetPicture(_superType == FigureType::Cross ? "super_cross" : "super_line");
+  _arrows.Show(body).rotation = IsLongVertical() ? 90 : 0;
+  _arrows.SetPicture(IsCross() ? "super_cross" : "super_line");
 }
 
 void Tile::RefreshCreatureGraphics() {

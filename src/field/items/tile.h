@@ -21,6 +21,9 @@ class Tile final : public CarrierItem {
   // A cocoon hides the kind until it opens.
   FigureType GetSuperType() const { return IsOnCocoon() ? FigureType::Simple : _superType; }
   bool IsSuperTile() const { return GetSuperType() != FigureType::Simple; }
+  bool IsLongHorizontal() const { return GetSuperType() == FigureType::LongHorizontal; }
+  bool IsLongVertical() const { return GetSuperType() == FigureType::LongVertical; }
+  bool IsCross() const { return GetSuperType() == FigureType::Cross; }
   bool IsSuperLong() const { return GetSuperType() == FigureType::SuperLong; }
   bool IsLineOrCross() const { return IsSuperTile() && !IsSuperLong(); }
   void ChangeSuperType(FigureType type);
@@ -54,7 +57,9 @@ class Tile final : public CarrierItem {
   bool IsSimpleTile() const { return IsSimpleExplosive() && !IsCreature() && !IsExplosive(); }
   // The same, but it may also be an explosive, a snail or a rabbit.
   bool IsSimpleExplosive() const { return !UnderBlockade() && !IsSuperTile() && !IsWithWorm(); }
-  bool IsClearTile() const { return IsSimpleTile() && !IsHaveUpperLayer(); }
+  // A chip or supertile with nothing on it at all: what a breaker, a twister or a mole may take.
+  bool IsEdible() const { return !UnderBlockade() && !IsHaveUpperLayer() && !IsExplosive() && !IsCreature(); }
+  bool IsClearTile() const { return IsEdible() && !IsSuperTile(); }
   bool IsRabbitBlockerTile() const { return UnderBlockade(); }
   // Prizes go to uncovered tiles first (order 0), then under covers that show them (1), then under any (2).
   bool IsCanBeTargetForSuperFigurePrize(int order) const;

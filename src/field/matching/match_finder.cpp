@@ -5,6 +5,7 @@
 #include "base/lists.h"
 #include "field/board.h"
 #include "field/item_kinds.h"
+#include "field/items/ground/crop.h"
 #include "field/items/tile.h"
 #include "field/weighted_random.h"
 
@@ -208,14 +209,10 @@ void MatchFinder::AddBottomItems(ComboInfoContainer& containerToAdd) const {
 }
 
 void MatchFinder::AddSubstrateBackItems(ComboInfoContainer& containerToAdd) const {
-  std::vector<BaseItem*> crops;
-  std::vector<BaseItem*> buried;
   for (const ItemCoords cell : COLUMN_BY_COLUMN) {
-    BaseItem* crop = _board.SubstrateBack(cell);
-    if (crop) AddOnce(_board.Substrate(cell) ? buried : crops, crop);
-  }
-  for (BaseItem* crop : crops) {
-    if (!ListContains(buried, crop)) AddOnce(containerToAdd.BottomItems, crop);
+    // A crop is met once: in its own cell, the top left one.
+    Crop* crop = _board.Get<Crop>(cell, ItemLayerType::SubstrateBack);
+    if (crop && crop->Coords == cell && !crop->UnderBlockade()) containerToAdd.BottomItems.push_back(crop);
   }
 }
 

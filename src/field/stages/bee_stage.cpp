@@ -34,7 +34,7 @@ int BeeStage::BeesOnField() const {
 }
 
 Routine BeeStage::BeeLogic() {
-  return Fly(_board.Riders<Bee>());
+  return BeeFlightControl(_board.Riders<Bee>());
 }
 
 Routine BeeStage::HiveLogic() {
@@ -51,19 +51,20 @@ Routine BeeStage::HiveLogic() {
 
   std::vector<Bee*> newBees = _board.Riders<Bee>();
   std::erase_if(newBees, [](Bee* bee) { return !std::exchange(bee->justFromHive, false); });
-  co_await Fly(std::move(newBees));
+  co_await BeeFlightControl(std::move(newBees));
 }
 
 bool BeeStage::CanLandOn(const Tile& tile) const {
-  return tile.CanBeTargetForBee(Generator().GetBeeInfo()) && !_board.GetRider(ItemType::Bee, tile.Coords);
+  return tile.CanBeTargetForBee(Generator().GetBeeInfo()) && !_board.GetBee(tile.Coords);
 }
 
-Routine BeeStage::Fly(std::vector<Bee*> bees) {
+Routine BeeStage::BeeFlightControl(std::vector<Bee*> bees) {
   if (bees.empty()) co_return;
   auto landings = _board.Where<Tile>(COLUMN_BY_COLUMN, [this](const Tile& tile) { return CanLandOn(tile); });
   bool anyFlew = false;
   for (Bee* bee : bees) {
-    Tile* landing = landings.empty() || bee->IsBlocked() ? nullptr : ChooseLanding(landings);
+    Tile* landing =
+        landings.empty() || Bee::IsBlockedBy(_board.Main(bee->Coords)) ? nullptr : ChooseLanding(landings);
     if (!landing) continue;
     Tile* left = _board.Get<Tile>(bee->Coords);
     bee->HopTo(landing->Coords);

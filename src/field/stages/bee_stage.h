@@ -24,7 +24,7 @@ class BeeStage final : public RiderStage {
   Routine HiveLogic();
 
  private:
-  Routine Fly(std::vector<Bee*> bees);
+  Routine BeeFlightControl(std::vector<Bee*> bees);
   bool CanLandOn(const Tile& tile) const;
   // Null when none of them is to a bee's taste.
   Tile* ChooseLanding(const std::vector<Tile*>& landings) const;

@@ -15,10 +15,7 @@ void ButterflyStage::Init() {
     _cabbages.emplace_back(cabbage);
     _maxOrderNumber = std::max(_maxOrderNumber, cabbage->GetOrderNumber());
   }
-  for (const ItemCoords cell : ROW_BY_ROW) {
-    if (const auto lives = Level().GetItemValue<GradeValue>(ItemDataType::CabbageButterfly, cell.I, cell.J))
-      AddCabbageButterfly(cell, lives->grade);
-  }
+  for (const auto& [cell, lives] : GradesOf(ItemDataType::CabbageButterfly)) AddCabbageButterfly(cell, lives);
 }
 
 void ButterflyStage::AddCabbageButterfly(ItemCoords coords, int lives) {
@@ -37,7 +34,10 @@ void ButterflyStage::OnButterflyDied() {
 
 // The cabbages last to the end of the destruction, which may still have hits for them.
 void ButterflyStage::BeforeFall() {
-  if (!std::exchange(_areCabbagesDue, false)) return;
+  if (std::exchange(_areCabbagesDue, false)) DestroyCabbages();
+}
+
+void ButterflyStage::DestroyCabbages() {
   for (const Ref<Cabbage>& cabbage : std::exchange(_cabbages, {})) cabbage->Selfdestroy();
 }
 
@@ -60,6 +60,10 @@ Routine ButterflyStage::CabbageButterflyLogic() {
 
 Cabbage* ButterflyStage::FindMoveForCabbageButterfly(const Chosen& chosen, int currentWaypoint) const {
   if (Cabbage* next = FindNextInCircuit(currentWaypoint); next && !ListContains(chosen, next)) return next;
+  return FindRandomMoveForCabbageButterfly(chosen);
+}
+
+Cabbage* ButterflyStage::FindRandomMoveForCabbageButterfly(const Chosen& chosen) const {
   const auto vacant = _board.Where<Cabbage>(COLUMN_BY_COLUMN, [&chosen](Cabbage& cabbage) {
     return !cabbage.ContainsButterfly() && !ListContains(chosen, &cabbage);
   });

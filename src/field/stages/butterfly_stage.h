@@ -22,8 +22,10 @@ class ButterflyStage final : public FieldStage {
   using Chosen = std::vector<Cabbage*>;
 
   void AddCabbageButterfly(ItemCoords coords, int lives);
+  void DestroyCabbages();
   // Null when no cabbage is free.
   Cabbage* FindMoveForCabbageButterfly(const Chosen& chosen, int currentWaypoint) const;
+  Cabbage* FindRandomMoveForCabbageButterfly(const Chosen& chosen) const;
   Cabbage* FindNextInCircuit(int currentWaypoint) const;
 
   std::vector<Ref<Cabbage>> _cabbages;

@@ -11,10 +11,12 @@
 namespace bw {
 
 void ChipEaterStage::Init() {
-  for (const Breaked* broken : _board.All<Breaked>(COLUMN_BY_COLUMN))
-    _destroyers.emplace_back(
-        &Generator().Create<TileBreaker>("items/breaker", broken->Coords, ItemType::TileBreaker));
+  for (const Breaked* broken : _board.All<Breaked>(COLUMN_BY_COLUMN)) AddTileBreaker(broken->Coords);
   for (Twister* twister : _board.All<Twister>(COLUMN_BY_COLUMN)) _twisters.emplace_back(twister);
+}
+
+void ChipEaterStage::AddTileBreaker(ItemCoords coords) {
+  _destroyers.emplace_back(&Generator().Create<TileBreaker>("items/breaker", coords, ItemType::TileBreaker));
 }
 
 void ChipEaterStage::Jump(MovingItem& eater, ItemCoords cell) const {
@@ -29,6 +31,10 @@ Routine ChipEaterStage::TileBreakerLogic() {
     if (!candidates.empty()) Jump(*breaker, TakeRandom(candidates)->Coords);
   }
   co_await RunMoves();
+  UpdateBreakedStep();
+}
+
+void ChipEaterStage::UpdateBreakedStep() const {
   for (Breaked* broken : _board.All<Breaked>(COLUMN_BY_COLUMN)) broken->BreakedStep();
 }
 

@@ -17,6 +17,8 @@ class ChipEaterStage final : public FieldStage {
   Routine TwisterLogic();
 
  private:
+  void AddTileBreaker(ItemCoords coords);
+  void UpdateBreakedStep() const;
   void Jump(MovingItem& eater, ItemCoords cell) const;
 
   std::vector<Ref<TileBreaker>> _destroyers;

@@ -3,9 +3,21 @@
 #include "app/sound/sound_manager.h"
 #include "engine/scene/node.h"
 #include "field/board.h"
+#include "field/item_kinds.h"
 #include "field/items/tile.h"
 
 namespace bw {
+
+bool ClimberStage::NoWayForRabbit(BaseItem& item) {
+  using enum ItemType;
+  constexpr ItemKinds IN_THE_WAY{Cannon, Rock, Cabbage, Nest,  TileBreaker, Breaked,
+                                 Spider, Mole, Crow,    Sheep, Hive,        Bush};
+  return item.AsTile() || IN_THE_WAY.Has(item.Type);
+}
+
+bool ClimberStage::NoWayForSnail(BaseItem& item) {
+  return NoWayForRabbit(item) || IsBottomItemType(item.Type);
+}
 
 int ClimberStage::CountClimbers() const {
   const auto climbers = _board.Where<Tile>(ROW_BY_ROW, [this](const Tile& tile) { return IsClimber(tile); });

@@ -15,6 +15,10 @@ class ClimberStage : public FieldStage {
  public:
   using FieldStage::FieldStage;
 
+  // Whether the item bars the way up. A rabbit runs away by a stricter rule: only from under holes.
+  static bool NoWayForRabbit(BaseItem& item);
+  static bool NoWayForSnail(BaseItem& item);
+
  protected:
   virtual bool IsClimber(const Tile& tile) const = 0;
   // Whether a climber trades places with acorns and bottom items too.

@@ -1,6 +1,9 @@
 #include "field/stages/field_stage.h"
 
 #include "field/field_controller.h"
+#include "field/generation/field_generator.h"
+#include "level_data/level_data_error.h"
+#include "level_data/season_level.h"
 
 namespace bw {
 
@@ -16,6 +19,19 @@ FieldGenerator& FieldStage::Generator() const {
 
 const SeasonLevel& FieldStage::Level() const {
   return _field.GetLevel();
+}
+
+std::vector<std::pair<ItemCoords, int>> FieldStage::GradesOf(ItemDataType entry) const {
+  std::vector<std::pair<ItemCoords, int>> grades;
+  for (const ItemCoords cell : ROW_BY_ROW) {
+    try {
+      if (const auto value = Level().GetItemValue<GradeValue>(entry, cell.I, cell.J))
+        grades.emplace_back(cell, value->grade);
+    } catch (const LevelDataError& error) {
+      FieldGenerator::WarnLeftOut(entry, cell, error.what());
+    }
+  }
+  return grades;
 }
 
 void FieldStage::AddMove(MovingItem& item, ItemCoords cell, float delay) const {

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include <utility>
 #include "base/ref.h"
 #include "engine/routines/routine.h"
 #include "field/item_coords.h"
@@ -15,6 +16,7 @@ class FieldGenerator;
 class MovingItem;
 class TaskController;
 struct SeasonLevel;
+enum class ItemDataType;
 
 // One creature's share of the field: its state, and what it does after each of the player's moves. Its turns
 // are routines, listed in stage_sequence.cpp. A turn just does its work and ends; the sequence then lets the
@@ -33,6 +35,9 @@ class FieldStage : public Tracked {
   TaskController& Tasks() const;
   FieldGenerator& Generator() const;
   const SeasonLevel& Level() const;
+  // The cells that have this entry in the level, row by row, with its grade. A faulty one is logged and left
+  // out.
+  std::vector<std::pair<ItemCoords, int>> GradesOf(ItemDataType entry) const;
 
   // Plans the move of an item's picture; the board and the item's Coords are the caller's to update.
   void AddMove(MovingItem& item, ItemCoords cell, float delay = 0) const;

@@ -28,10 +28,13 @@ Routine LocustStage::LocustLogic() {
 }
 
 // A nest sleeps unless a chip that is not in a cocoon lies beside it.
+bool LocustStage::CheckFreeOfCocoonSurround(ItemCoords place) const {
+  return !std::ranges::all_of(FieldTools::GetTypedLittleCross<Tile>(_board, place), &Tile::IsOnCocoon);
+}
+
 Routine LocustStage::NestLogic() {
   for (const Ref<Nest>& nest : _nests) {
-    const std::vector<Tile*> neighbours = FieldTools::GetTypedLittleCross<Tile>(_board, nest->Coords);
-    if (!std::ranges::all_of(neighbours, &Tile::IsOnCocoon) && nest->NestStep()) AddRider(nest->Coords, 1);
+    if (CheckFreeOfCocoonSurround(nest->Coords) && nest->NestStep()) AddRider(nest->Coords, 1);
   }
   co_return;
 }

@@ -17,6 +17,8 @@ class LocustStage final : public RiderStage {
   Routine NestLogic();
 
  private:
+  bool CheckFreeOfCocoonSurround(ItemCoords place) const;
+
   std::vector<Ref<Nest>> _nests;
 };
 

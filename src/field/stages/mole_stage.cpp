@@ -20,7 +20,7 @@ void MoleStage::Init() {
 Routine MoleStage::MoleLogic() {
   std::vector<RoutineHandle> digs;
   for (Mole* mole : _molesPool) {
-    if (mole->IsVisible()) digs.push_back(_field.StartRoutine(mole->DigDown()));
+    if (mole->IsVisible()) digs.push_back(_field.StartRoutine(mole->StartDestroyAnim()));
   }
   for (const RoutineHandle& dig : digs) co_await dig;
 }
@@ -28,21 +28,16 @@ Routine MoleStage::MoleLogic() {
 Routine MoleStage::RefreshMoles() {
   if (_molesPool.empty() || Tasks().GetTaskCount(TaskType::Mole) == 0) co_return;
   std::vector<Tile*> candidates = _board.Where<Tile>(COLUMN_BY_COLUMN, [this](const Tile& tile) {
-    return Mole::CanDestroy(tile, Generator().GetMoleInfo()) && IsOpenGround(tile.Coords);
+    return Mole::CanDestroy(tile, Generator().GetMoleInfo()) && !_board.HasLairOrCreek(tile.Coords) &&
+           !_board.HasBedOrCrop(tile.Coords);
   });
   for (Mole* mole : _molesPool) {
     Tile* tile = mole->IsVisible() || candidates.empty() ? nullptr : Choose(candidates);
     if (!tile) continue;
     std::erase(candidates, tile);
-    mole->ComeUp(tile->Coords);
+    mole->InitMole(tile->Coords);
     _field.PoolController->ReleaseItem(*tile);
   }
-}
-
-bool MoleStage::IsOpenGround(ItemCoords cell) const {
-  constexpr ItemKinds IN_THE_WAY{ItemType::SnailLair, ItemType::RabbitLair, ItemType::Creek};
-  const BaseItem* back = _board.Back(cell);
-  return !(back && IN_THE_WAY.Has(back->Type)) && !_board.Substrate(cell) && !_board.SubstrateBack(cell);
 }
 
 Tile* MoleStage::Choose(const std::vector<Tile*>& candidates) const {

@@ -18,7 +18,6 @@ class MoleStage final : public FieldStage {
   Routine RefreshMoles();
 
  private:
-  bool IsOpenGround(ItemCoords cell) const;
   Tile* Choose(const std::vector<Tile*>& candidates) const;
 
   std::vector<Mole*> _molesPool;

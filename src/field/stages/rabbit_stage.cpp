@@ -68,7 +68,7 @@ Routine RabbitStage::RabbitLairLogic() {
   KeepRandom(ready, room);
 
   std::vector<RoutineHandle> releases;
-  for (const Ref<RabbitLair>& lair : ready) releases.push_back(lair->StartRoutine(lair->SpawnRabbit()));
+  for (const Ref<RabbitLair>& lair : ready) releases.push_back(lair->StartRoutine(lair->SpawnRabbitAtLair()));
   for (const RoutineHandle& release : releases) co_await release;
 }
 

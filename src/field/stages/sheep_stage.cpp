@@ -19,12 +19,12 @@ Routine SheepStage::SheepLogic() {
     if (sheep->SheepTurn()) _activeSheeps.emplace_back(sheep);
   }
   _fallsSinceTurn = 0;
-  for (const Ref<Sheep>& sheep : _activeSheeps) TurnNeighbours(*sheep);
+  for (const Ref<Sheep>& sheep : _activeSheeps) SheepTileMix(*sheep);
   co_await RunMoves();
 }
 
 // An item that two sheep pass on makes one move: the mover keeps only its last.
-void SheepStage::TurnNeighbours(const Sheep& sheep) {
+void SheepStage::SheepTileMix(const Sheep& sheep) {
   auto ring = FieldTools::AROUND;
   for (ItemCoords& cell : ring) cell = cell + sheep.Coords;
   if (!sheep.ClockWiseRotation()) std::ranges::reverse(ring);
@@ -35,7 +35,9 @@ void SheepStage::TurnNeighbours(const Sheep& sheep) {
 // and not in seconds, to come out the same at every frame rate.
 void SheepStage::BeforeFall() {
   if (_activeSheeps.empty() || ++_fallsSinceTurn < 2) return;
-  for (const Ref<Sheep>& sheep : std::exchange(_activeSheeps, {})) sheep->UpdateNextTurn();
+  for (const Ref<Sheep>& sheep : std::exchange(_activeSheeps, {})) {
+    if (sheep) sheep->UpdateNextTurn();
+  }
 }
 
 }  // namespace bw

@@ -17,7 +17,7 @@ class SheepStage final : public FieldStage {
   Routine SheepLogic();
 
  private:
-  void TurnNeighbours(const Sheep& sheep);
+  void SheepTileMix(const Sheep& sheep);
 
   std::vector<Ref<Sheep>> _activeSheeps;
   int _fallsSinceTurn = 0;

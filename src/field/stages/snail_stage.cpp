@@ -14,12 +14,6 @@ namespace {
 
 constexpr float GLOAT_TIME = 0.5f;
 
-constexpr ItemKinds NO_WAY_FOR_SNAIL =
-    BOTTOM_ITEM_KINDS | ItemKinds{ItemType::Cannon, ItemType::Rock,        ItemType::Cabbage,
-                                  ItemType::Nest,   ItemType::TileBreaker, ItemType::Breaked,
-                                  ItemType::Spider, ItemType::Mole,        ItemType::Crow,
-                                  ItemType::Sheep,  ItemType::Hive,        ItemType::Bush};
-
 }  // namespace
 
 void SnailStage::Init() {
@@ -31,7 +25,7 @@ bool SnailStage::IsClimber(const Tile& tile) const {
 }
 
 bool SnailStage::KeepsFromTop(BaseItem& item) const {
-  return item.AsTile() || NO_WAY_FOR_SNAIL.Has(item.Type);
+  return NoWayForSnail(item);
 }
 
 Routine SnailStage::InformBribeSnail() {
@@ -67,7 +61,7 @@ Routine SnailStage::SnailLairLogic() {
   if (_lairs.empty()) co_return;
   const int snailsOnField = CountClimbers();
   for (const Ref<SnailLair>& lair : _lairs) {
-    if (lair->CheckSpawn(snailsOnField)) lair->SpawnSnail();
+    if (lair->CheckSpawn(snailsOnField)) lair->SpawnSnailAtLair();
   }
 }
 

@@ -1,5 +1,6 @@
 #include "field/items/ground/crop.h"
 
+#include <algorithm>
 #include "app/sound/sound_manager.h"
 #include "engine/scene/node.h"
 #include "engine/widgets/image.h"
@@ -17,6 +18,12 @@ void Crop::SetType(CropType cropType) {
 
 std::vector<ItemCoords> Crop::GetCoords() const {
   return FieldTools::GetCropCells(_cropType, Coords);
+}
+
+bool Crop::UnderBlockade() const {
+  const Board& board = MyFieldController->GetBoard();
+  return std::ranges::any_of(GetCoords(),
+                             [&board](ItemCoords cell) { return board.Substrate(cell) != nullptr; });
 }
 
 void Crop::RefreshGraphics() {

@@ -11,6 +11,8 @@ class Crop final : public BaseItem {
  public:
   void SetType(CropType cropType);
   std::vector<ItemCoords> GetCoords() const;
+  // A bed lies on one of its cells.
+  bool UnderBlockade() const;
 
   void RefreshGraphics() override;
   void Damage(TilesDestroyer& destroyer) override;

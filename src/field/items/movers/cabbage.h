@@ -18,6 +18,7 @@ class Cabbage final : public BaseItem, public PointerHandler {
   void TakeOFFButterfly() { _butterfly = nullptr; }
   CabbageButterfly* GetButterfly() const { return _butterfly.Get(); }
   bool ContainsButterfly() const { return GetButterfly() != nullptr; }
+  bool IsCanSelectByBonus() const { return ContainsButterfly(); }
 
   // Hit since the butterflies' last turn.
   bool WasDamaged() const { return _wasDamaged; }

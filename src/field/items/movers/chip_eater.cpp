@@ -12,8 +12,6 @@
 namespace bw {
 namespace {
 
-constexpr ItemKinds SAFE_GROUND{ItemType::SnailLair, ItemType::RabbitLair, ItemType::Creek};
-
 bool IsNearSheep(const Board& board, ItemCoords cell) {
   return std::ranges::any_of(FieldTools::AROUND,
                              [&](ItemCoords step) { return board.Holds(cell + step, ItemType::Sheep); });
@@ -22,11 +20,8 @@ bool IsNearSheep(const Board& board, ItemCoords cell) {
 }  // namespace
 
 bool ChipEater::CanJump(const Tile& tile) {
-  if (tile.UnderBlockade() || tile.IsHaveUpperLayer() || tile.IsExplosive()) return false;
-  if (tile.IsTileSnail() || tile.IsTileRabbit()) return false;
   const Board& board = tile.MyFieldController->GetBoard();
-  const BaseItem* ground = board.Back(tile.Coords);
-  return !(ground && SAFE_GROUND.Has(ground->Type)) && !IsNearSheep(board, tile.Coords);
+  return tile.IsEdible() && !board.HasLairOrCreek(tile.Coords) && !IsNearSheep(board, tile.Coords);
 }
 
 bool ChipEater::EatChip() {

@@ -54,7 +54,7 @@ void Creek::InitCreek(const CreekValue& data) {
   water.scale.y = course.isMirrored ? -1 : 1;
   // The leaf is a sibling, so that it floats over the water of the other cells too.
   _leaf = &Instantiate("items/parts/creek_leaf", *GetNode().Parent());
-  if (data.portalType != CreekPortalType::None) AddPortal();
+  if (HasPortal()) AddPortal();
 }
 
 void Creek::AddPortal() {
@@ -73,7 +73,7 @@ ItemCoords Creek::Downstream() const {
 
 ItemCoords Creek::GetPortlalCoordsOffset() const {
   const Course& course = CourseOf(_data);
-  if (PortalType() == CreekPortalType::None || course.exit != StepOf(_data.direction)) return {};
+  if (!HasPortal() || course.exit != StepOf(_data.direction)) return {};
   return PortalType() == CreekPortalType::Out ? course.entry : course.exit;
 }
 

@@ -14,6 +14,7 @@ class Creek final : public BaseItem {
   int Group() const { return _data.group; }
   CreekPortalType PortalType() const { return _data.portalType; }
   int PortalGroup() const { return _data.portalGroup; }
+  bool HasPortal() const { return PortalType() != CreekPortalType::None; }
   // The neighbouring cell that the water flows towards.
   ItemCoords Downstream() const;
   // The middle of the side on which the portal lies; without a portal, the middle of the cell.

@@ -63,6 +63,11 @@ void Sheep::Damage(TilesDestroyer& destroyer) {
   destroyer.OnSingleTileDamaged(*this, false);
 }
 
+void Sheep::DamageFinal(TilesDestroyer& destroyer) {
+  destroyer.ClearMainField(Coords);
+  GetNode().Destroy();
+}
+
 void Sheep::SetStatus(SheepConditions status) {
   constexpr std::string_view STATES[] = {"Idle", "Stunned", "MixClockWise", "MixCounterClockWise"};
   _sheepStatus = status;

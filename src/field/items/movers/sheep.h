@@ -28,6 +28,9 @@ class Sheep final : public SelectableItem {
   void DamageAsCenter(TilesDestroyer& destroyer) override { Damage(destroyer); }
   void DamageAsNearItem(TilesDestroyer& destroyer) override { Damage(destroyer); }
 
+  // Takes it off the field, which no hit does.
+  void DamageFinal(TilesDestroyer& destroyer);
+
  private:
   struct Step {
     int quantity;

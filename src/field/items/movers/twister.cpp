@@ -22,8 +22,7 @@ void AppendOfKind(std::vector<Tile*>& list, const std::vector<Tile*>& tiles, Fig
 }  // namespace
 
 bool Twister::CanJump(const Tile& tile) {
-  const Board& board = tile.MyFieldController->GetBoard();
-  return ChipEater::CanJump(tile) && !board.Substrate(tile.Coords) && !board.SubstrateBack(tile.Coords);
+  return ChipEater::CanJump(tile) && !tile.MyFieldController->GetBoard().HasBedOrCrop(tile.Coords);
 }
 
 Tile* Twister::GetRandomTile(const std::vector<Tile*>& availableItems) const {

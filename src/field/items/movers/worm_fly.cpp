@@ -33,9 +33,13 @@ void WormFly::Finish() {
   const Ref<Tile> tile = std::exchange(_target, nullptr);
   tile->SetUpperLayerState(1);
   MyFieldController->ParticlesController->EmmitBuubles(tile->Coords);
+  IncreaseWormsTask();
+  GetNode().Destroy();
+}
+
+void WormFly::IncreaseWormsTask() const {
   TaskController& tasks = *MyFieldController->TaskController;
   tasks.SetTaskCount(TaskType::UpperItem1, tasks.GetTaskCount(TaskType::UpperItem1) + 1);
-  GetNode().Destroy();
 }
 
 }  // namespace bw

@@ -13,6 +13,7 @@ class WormFly final : public BaseItem {
  private:
   void OnUpdate() override;
   void Finish();
+  void IncreaseWormsTask() const;
 
   Ref<Tile> _target;
 };

@@ -29,9 +29,16 @@ void Bee::MarkCarrier(BaseItem& carrier, bool on) const {
   if (IBeeAvailable* seat = carrier.AsBeeAvailable()) seat->SetBeeState(on);
 }
 
-bool Bee::IsBlocked() const {
-  const IBeeAvailable* seat = Carrier() ? Carrier()->AsBeeAvailable() : nullptr;
+bool Bee::IsBlockedBy(BaseItem* item) {
+  const IBeeAvailable* seat = item ? item->AsBeeAvailable() : nullptr;
   return !seat || !seat->CanBeeFlyAway();
+}
+
+bool Bee::CanStepOn(BaseItem& item, const BaseItem* backItem, const BeeInfo& beeInfo) {
+  if (backItem && (backItem->Type == ItemType::SnailLair || backItem->Type == ItemType::RabbitLair))
+    return false;
+  const IBeeAvailable* seat = item.AsBeeAvailable();
+  return seat && seat->CanBeTargetForBee(beeInfo);
 }
 
 void Bee::Damage(TilesDestroyer& destroyer) {

@@ -9,8 +9,10 @@ namespace bw {
 // Flies to any free chip after every move. At level 2 it wears a helmet, which its first hit knocks off.
 class Bee final : public Rider {
  public:
-  // Its carrier's covers hold it, or it sits on something that it never leaves.
-  bool IsBlocked() const;
+  // The item's covers hold a bee, or it is nothing that one ever leaves.
+  static bool IsBlockedBy(BaseItem* item);
+  // The item takes a bee and lies on no lair. The flights themselves pay no heed to lairs.
+  static bool CanStepOn(BaseItem& item, const BaseItem* backItem, const BeeInfo& beeInfo);
 
   void RefreshGraphics() override;
   void Damage(TilesDestroyer& destroyer) override;

@@ -12,8 +12,10 @@
 namespace bw {
 namespace {
 
-constexpr ItemCoords SHORT_HOPS[] = {Direction::RIGHT, Direction::LEFT, Direction::DOWN, Direction::UP};
-constexpr ItemCoords LONG_HOPS[] = {{2, 0}, {-2, 0}, {0, 2}, {0, -2}, {1, 1}, {-1, 1}, {1, -1}, {-1, -1}};
+// The long hops come first.
+constexpr ItemCoords HOPS[] = {{2, 0},  {-2, 0},  {0, 2}, {0, -2}, {1, 1}, {-1, 1},
+                               {1, -1}, {-1, -1}, {1, 0}, {-1, 0}, {0, 1}, {0, -1}};
+constexpr std::size_t LONG_HOPS = 8;
 
 }  // namespace
 
@@ -29,26 +31,28 @@ void Locust::MarkCarrier(BaseItem& carrier, bool on) const {
 bool Locust::CanStepOn(ItemCoords cell) const {
   const Board& board = MyFieldController->GetBoard();
   const ILocustAvailable* seat = board.Main(cell) ? board.Main(cell)->AsLocustAvailable() : nullptr;
-  return seat && seat->CanBeTargetForLocust() && !board.GetRider(Type, cell);
+  return seat && seat->CanBeTargetForLocust() && !board.GetLocust(cell);
+}
+
+bool Locust::IsBlockedBy(BaseItem* item) {
+  const ILocustAvailable* seat = item ? item->AsLocustAvailable() : nullptr;
+  return !seat || !seat->CanLocustJumpAway();
+}
+
+std::span<const ItemCoords> Locust::GetAllPossibleMoves() const {
+  if (_level == 1) return std::span(HOPS).subspan(LONG_HOPS);
+  return std::span(HOPS).first(_level == 2 ? std::size(HOPS) : 0);
 }
 
 std::vector<ItemCoords> Locust::FindLandingCells() const {
-  const ILocustAvailable* seat = Carrier() ? Carrier()->AsLocustAvailable() : nullptr;
-  if (!seat || !seat->CanLocustJumpAway()) return {};
-  const auto reachedBy = [this](std::span<const ItemCoords> hops) {
-    std::vector<ItemCoords> cells;
-    for (const ItemCoords hop : hops) {
-      if (CanStepOn(Coords + hop)) cells.push_back(Coords + hop);
-    }
-    return cells;
-  };
-  if (_level == 1) return reachedBy(SHORT_HOPS);
-  if (_level != 2) return {};
-  if (std::vector<ItemCoords> far = reachedBy(LONG_HOPS); !far.empty()) return far;
-  // A big locust that is boxed in takes the first short hop there is.
-  std::vector<ItemCoords> near = reachedBy(SHORT_HOPS);
-  if (!near.empty()) near.resize(1);
-  return near;
+  std::vector<ItemCoords> cells;
+  if (IsBlockedBy(Carrier())) return cells;
+  for (std::size_t tried = 0; const ItemCoords hop : GetAllPossibleMoves()) {
+    // Only a big locust that is boxed in takes a short hop, and then the first there is.
+    if (++tried > LONG_HOPS && !cells.empty()) break;
+    if (CanStepOn(Coords + hop)) cells.push_back(Coords + hop);
+  }
+  return cells;
 }
 
 void Locust::Damage(TilesDestroyer& destroyer) {

@@ -31,14 +31,22 @@ bool Lair::CanBecomeCreature(const Tile& tile) {
   return !tile.UnderBlockade() && !tile.IsWithWorm() && !tile.IsWithRedBug();
 }
 
+ItemType Lair::ChooseColor() const {
+  return Tile::ColorToTileType(_weightedColors.GetRandom());
+}
+
+void Lair::WasSpawned() {
+  RestartCountdown();
+  CountRelease();
+}
+
 void Lair::Consume(Tile& tile) {
   MyFieldController->TaskController->ReportTileDamaged(tile);
   MyFieldController->ParticlesController->EmmitBuubles(Coords);
   if (tile.IsExplosive()) tile.ClearExplosive();
-  tile.Type = Tile::ColorToTileType(_weightedColors.GetRandom());
+  tile.Type = ChooseColor();
   tile.ChangeSuperType(FigureType::Simple);
-  RestartCountdown();
-  CountRelease();
+  WasSpawned();
 }
 
 }  // namespace bw

@@ -26,6 +26,9 @@ class Lair : public Spawner {
   bool _movesMode = false;
 
  private:
+  ItemType ChooseColor() const;
+  void WasSpawned();
+
   WeightedRandom<ColorType> _weightedColors;
   Ref<Node> _overChips;
 };

@@ -38,7 +38,7 @@ bool RabbitLair::CheckCanSpawn() {
          CanBecomeCreature(*tile);
 }
 
-Routine RabbitLair::SpawnRabbit() {
+Routine RabbitLair::SpawnRabbitAtLair() {
   const Ref<Tile> tile = TileOnTop();
   Consume(*tile);
   tile->SetRabbitState(true);

@@ -20,7 +20,7 @@ class RabbitLair final : public Lair {
   // anything but a chip the countdown stands still.
   bool CheckCanSpawn();
   // Ends when the rabbit has come out.
-  Routine SpawnRabbit();
+  Routine SpawnRabbitAtLair();
 
  private:
   void Bind(Binder& bind) override;

@@ -12,7 +12,7 @@ bool SnailLair::CheckSpawn(int snailsOnField) {
   return CountDown(MyFieldController->TilesDestroyedInTurn) && (maxSnails == 0 || snailsOnField < maxSnails);
 }
 
-void SnailLair::SpawnSnail() {
+void SnailLair::SpawnSnailAtLair() {
   Tile* tile = TileOnTop();
   if (!tile || tile->IsTileSnail() || !CanBecomeCreature(*tile)) return;
   Consume(*tile);

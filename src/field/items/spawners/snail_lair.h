@@ -10,7 +10,7 @@ class SnailLair final : public Lair {
   // Counts this move's chips, and answers whether a snail is due and allowed.
   bool CheckSpawn(int snailsOnField);
   // Does nothing unless the chip on the lair can become a snail.
-  void SpawnSnail();
+  void SpawnSnailAtLair();
 };
 
 }  // namespace bw
