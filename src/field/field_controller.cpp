@@ -39,7 +39,7 @@ void FieldController::Bind(Binder& bind) {
 }
 
 void FieldController::OnEnable() {
-  Listen(TaskController->OnLevelWin, [this] { _isWinMode = true; });
+  Listen(TaskController->OnLevelWin, &FieldController::OnWinLevel);
   Listen(CellsListner::OnCellClick, &FieldController::OnCellClick);
 }
 

@@ -102,6 +102,8 @@ class FieldController : public Component {
   std::vector<Ref<BaseItem>> UseDolphin(ItemCoords coords, Action onTilesDestroyed);
   void ReportDolphinCollides(const Ref<BaseItem>& item);
   void ReportDolphinFinished();
+  // Once the plow's hits are done: clears the cabbages if it has killed the last butterfly.
+  void CheckDolphinMessCabages();
   bool GetDolphinUsage() const { return wasTargerOfDolphin.has_value(); }
 
   // The tornado: shuffles and calls back, perhaps at once. End it when that is done and the spin is over.
@@ -162,6 +164,7 @@ class FieldController : public Component {
   void Swap(SelectableItem& item1, SelectableItem& item2, Action onSwapFinished);
   void OnSwapEnded(SelectableItem& first, SelectableItem& second);
 
+  void OnWinLevel() { _isWinMode = true; }
   void BeginStep();
   void DestoyCombos(const ComboInfoContainer& comboItems);
   void MoveBottom();

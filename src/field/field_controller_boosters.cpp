@@ -10,6 +10,8 @@
 #include "level/task_controller.h"
 
 // What the boosters and the supertile prizes do to the field.
+#include "field/stages/butterfly_stage.h"
+
 namespace bw {
 namespace {
 
@@ -93,7 +95,12 @@ void FieldController::ReportDolphinCollides(const Ref<BaseItem>& item) {
   _tilesDestroyer.DamageItemInSequence(item.Get());
 }
 
+void FieldController::CheckDolphinMessCabages() {
+  Stage<ButterflyStage>().BeforeFall();
+}
+
 void FieldController::ReportDolphinFinished() {
+  CheckDolphinMessCabages();
   EndBoosterSequence(ReasonsOfAMess::Plough);
 }
 
