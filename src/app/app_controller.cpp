@@ -9,6 +9,8 @@
 #include "app/sound/sound_manager.h"
 #include "app/support/device_id_bridge.h"
 #include "app/text/lang_manager.h"
+#include "base/log.h"
+#include "base/text.h"
 #include "engine/audio/audio_source.h"
 #include "engine/scene/binder.h"
 #include "engine/scene/scene.h"
@@ -27,6 +29,7 @@
 #include "shop/ads/ad_helper.h"
 #include "shop/payment/payment_controller.h"
 #include "shop/sales/sale_data_holder.h"
+#include "ui/windows/info_window.h"
 #include "ui/windows/windows_controller.h"
 
 namespace bw {
@@ -141,6 +144,14 @@ float AppController::GetClapedDeltaTime() const {
 }
 
 void AppController::StartBattle() {
+  const int season = IsSideLevel() ? currentSpecialSeason : currentSeason;
+  const int level = IsSideLevel() ? currentSpecialLevel : currentLevel;
+  if (!_levelLoader->FindLevel(season, level)) {
+    Log::Warning(Format("Level {0} cannot be played: it is missing", GetReadableLevelNumber(season, level)));
+    ResetSpecialSeason();
+    InfoWindow::Show(LangElement::error_dialog_title, LangElement::error_dialog_msg2);
+    return;
+  }
   AdHelper->ReportSessionStarted();
   UserDataHolder::StartBattle();
   LoadSceneAsync(GAME_SCENE_NAME);

@@ -50,12 +50,14 @@ class AppController : public Component {
   bool EnableTestCheats() const;
   float GetClapedDeltaTime() const;
 
-  // Takes a life and opens the current level.
+  // Takes a life and opens the current level. One that cannot be had, as in a downloaded season that is
+  // damaged or short, costs nothing and gets an apology.
   void StartBattle();
   LevelLoader& GetLevelLoader() const { return *_levelLoader; }
   std::shared_ptr<const SeasonLevel> LoadLevel(int season, int level) const;
   // Also counts the play as a replay, or as the first of a new level.
   std::shared_ptr<const SeasonLevel> LoadCurrentLevel();
+  bool IsSideLevel() const { return currentSpecialSeason >= 0; }
   void ResetSpecialSeason();
   int GetCurrentLevelEnumeration() const { return GetCurrentReadableLevelNubmer() - 1; }
   int GetCurrentReadableLevelNubmer() const { return GetReadableLevelNumber(currentSeason, currentLevel); }

@@ -31,6 +31,15 @@ static void InitEvents() {
   SideLevelsController::Instance().Init();
 }
 
+// For the steps that wait, what LoadingStep is for the others.
+static Routine Guarded(Routine step) {
+  try {
+    co_await step;
+  } catch (const std::exception& exception) {
+    Log::Exception(exception);
+  }
+}
+
 // The order matters: the language comes from the options, the social hub reads a text as it starts, and the
 // progress record sizes itself by the number of seasons, which the download may raise.
 Routine AppController::Loading() {
@@ -56,7 +65,7 @@ Routine AppController::Loading() {
 
   // 6: new seasons from the server.
   InitProgressBar(1);
-  co_await LoadSeasonsFromServer();
+  co_await Guarded(LoadSeasonsFromServer());
 
   InitProgressBar(6);
   // 7: progress and sales.
@@ -67,7 +76,7 @@ Routine AppController::Loading() {
   // 8: the viral features.
   co_await LoadingStep([] {});
   // 9 to 11: the welcome, on the very first run.
-  if (!GetStore().Has(STARTUP_COMPLETE_KEY)) co_await ShowStartupWindow();
+  if (!GetStore().Has(STARTUP_COMPLETE_KEY)) co_await Guarded(ShowStartupWindow());
   co_await UpdateProgressBar();
   // 12: an older version's save.
   co_await LoadingStep([] {});

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "base/log.h"
+
 namespace bw {
 
 EventBase::EventBase() = default;
@@ -26,7 +28,9 @@ void EventBase::ForEach(const std::function<void(Subscription&)>& call) const {
   // A handler may change the list, or destroy the event itself.
   const Subscriptions snapshot = _subscriptions;
   for (const auto& subscription : snapshot) {
-    if (subscription->owner) call(*subscription);
+    // One listener's fault must not cost the others their turn, nor the raiser what it does next, such as a
+    // save.
+    if (subscription->owner) Log::Guard([&] { call(*subscription); });
   }
 }
 

@@ -62,7 +62,7 @@ void FieldController::OnStart() {
   UserDataHolder::IncreaseAttemtps();
   _stages.Init();
   // After the stages, which seat the riders. A side level teaches nothing, wherever the player stands.
-  if (const AppController& app = AppController::GetInstance(); app.currentSpecialSeason < 0)
+  if (const AppController& app = AppController::GetInstance(); !app.IsSideLevel())
     TutorialsContoller->Init(app.currentSeason, app.currentLevel);
   FieldGUIController::Instance()->Init();
   // A player who is quicker than this gets the decision at the end of the step instead.
@@ -83,7 +83,7 @@ void FieldController::InformAppLevelInfo() {
 
 std::shared_ptr<const SeasonLevel> FieldController::LoadLevel() {
   AppController& app = AppController::GetInstance();
-  if (app.currentSpecialSeason >= 0) return app.LoadLevel(app.currentSpecialSeason, app.currentSpecialLevel);
+  if (app.IsSideLevel()) return app.LoadLevel(app.currentSpecialSeason, app.currentSpecialLevel);
   return app.LoadCurrentLevel();
 }
 

@@ -105,6 +105,7 @@ class TaskController : public Component {
   bool CanLeave() const;
   // The player gives up: the level counts as lost from now on, but no result is stored.
   void ReportLevelLeft();
+  static void ReturnToMap();
 
   const AdditionalMovesInfo& GetAdditionalMoves() const;
   void OnEndMovesWindowClosed(EndMovesWindowResut result);
@@ -148,6 +149,7 @@ class TaskController : public Component {
   void FinalLevel();
   void EndLevel();
   void Loose();
+  void FireOnLevelLooseEvent();
   void TryLooseNormalMode();
   void GiveAdditionalMoves();
   bool BeginBribe();

@@ -93,7 +93,7 @@ LevelEndData TaskController::MakeEndData() const {
   };
   LevelEndData data;
   data.IsWin = _isWin;
-  data.IsSpecial = _isWin && app.currentSpecialSeason >= 0;
+  data.IsSpecial = _isWin && app.IsSideLevel();
   data.Season = data.IsSpecial ? app.currentSpecialSeason : app.currentSeason;
   data.LevelNumber = data.IsSpecial ? app.currentSpecialLevel : app.currentLevel;
   data.Terms = _terms;
@@ -119,11 +119,15 @@ void TaskController::EndLevel() {
 void TaskController::Loose() {
   if (_isWin || _isLoose) return;
   _isLoose = true;
+  FireOnLevelLooseEvent();
+  _windowsHelper->ShowLooseWindows(true);
+}
+
+void TaskController::FireOnLevelLooseEvent() {
   OnLevelLoose.Raise();
   SoundManager::PlaySound(SoundType::LevelLoose);
   RoyalRumbleController::Instance().ResetProgress();
   UserDataHolder::EndBattle(MakeEndData());
-  _windowsHelper->ShowLooseWindows(true);
 }
 
 void TaskController::ReportTileExplosion() {
@@ -140,6 +144,10 @@ bool TaskController::CanLeave() const {
 
 void TaskController::ReportLevelLeft() {
   _isLoose = true;
+}
+
+void TaskController::ReturnToMap() {
+  AppController::GetInstance().LoadSceneAsync(AppController::MAP_SCENE_NAME);
 }
 
 const AdditionalMovesInfo& TaskController::GetAdditionalMoves() const {

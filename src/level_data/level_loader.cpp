@@ -46,12 +46,15 @@ std::shared_ptr<const Season> LevelLoader::GetSeason(int seasonIndex) {
   return season;
 }
 
-std::shared_ptr<const SeasonLevel> LevelLoader::GetLevel(int seasonIndex, int levelIndex) {
+std::shared_ptr<const SeasonLevel> LevelLoader::FindLevel(int seasonIndex, int levelIndex) {
   const auto season = GetSeason(seasonIndex);
-  if (!season || levelIndex < 0 || levelIndex >= std::ssize(season->levels)) {
-    throw LevelDataError(Format("There is no level {0} of season {1}", levelIndex + 1, seasonIndex + 1));
-  }
+  if (!season || levelIndex < 0 || levelIndex >= std::ssize(season->levels)) return nullptr;
   return {season, &season->levels[static_cast<std::size_t>(levelIndex)]};
+}
+
+std::shared_ptr<const SeasonLevel> LevelLoader::GetLevel(int seasonIndex, int levelIndex) {
+  if (auto level = FindLevel(seasonIndex, levelIndex)) return level;
+  throw LevelDataError(Format("There is no level {0} of season {1}", levelIndex + 1, seasonIndex + 1));
 }
 
 void LevelLoader::OverrideSeason(Season season) {

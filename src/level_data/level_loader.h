@@ -27,7 +27,9 @@ class LevelLoader {
 
   // Null when the season has no readable source.
   std::shared_ptr<const Season> GetSeason(int seasonIndex);
-  // Throws LevelDataError when there is no such season or level.
+  // Null when there is no such season or level.
+  std::shared_ptr<const SeasonLevel> FindLevel(int seasonIndex, int levelIndex);
+  // The same, but throws LevelDataError then.
   std::shared_ptr<const SeasonLevel> GetLevel(int seasonIndex, int levelIndex);
 
   // Serves this season in place of the one with its number from now on. For tools and tests.

@@ -5,7 +5,6 @@
 #include <thread>
 
 #include "app/dispatcher.h"
-#include "app/text/lang_manager.h"
 #include "engine/engine.h"
 #include "engine/services.h"
 #include "progress/user_data_holder.h"
@@ -45,10 +44,15 @@ TEST_F(AppControllerTest, ALaterStartGoesFromTheLogoToTheMenuByItself) {
 
 TEST_F(AppControllerTest, AStepThatThrowsDoesNotKeepTheLoadingScreenUp) {
   StartEngine();
-  LangManager::OnDataLoaded.Subscribe(&listener, [] { throw std::runtime_error("blight"); });
+  GetScene().LoadScreen(AppController::PRELOADER_SCENE_NAME);
+  game->Step();
+  // Both the hub's own step and the season download, which is one that waits, need it.
+  App().SocialWorker = nullptr;
   game->LaunchToMenu();
   EXPECT_EQ(GetScene().ScreenName(), "menu");
-  ExpectError("blight");
+  EXPECT_TRUE(UserDataHolder::IsLoaded());
+  QuitGame();
+  ExpectError("whose object is gone");
 }
 
 TEST_F(AppControllerTest, PauseIsIgnoredWhileLoadingAndQuittingSendsItFirst) {
@@ -99,6 +103,18 @@ TEST_F(AppControllerTest, TheDispatcherRunsEachActionOnceOnTheMainThread) {
   game->Step();
   EXPECT_EQ(count, -1);
   ExpectError("weevil");
+}
+
+TEST_F(AppControllerTest, ReplaysAreCountedUntilAnotherLevelIsPlayed) {
+  StartGame();
+  SessionState& session = UserDataHolder::Session();
+  for (const auto [level, replays] : {std::pair{3, 0}, {3, 1}, {3, 2}, {4, 0}}) {
+    App().currentLevel = level;
+    session.bribeSnailsTimes = 1;
+    App().LoadCurrentLevel();
+    EXPECT_EQ(session.sameLevelPlayedTimes, replays);
+    EXPECT_EQ(session.bribeSnailsTimes, replays > 0 ? 1 : 0);
+  }
 }
 
 }  // namespace

@@ -72,6 +72,16 @@ TEST_F(SceneTest, HandlersMayLeaveAndJoinDuringARaise) {
   EXPECT_THAT(calls, ElementsAre("first", "third 2"));
 }
 
+TEST_F(SceneTest, AThrowingHandlerStopsNeitherTheOthersNorTheRaiser) {
+  Event<> event;
+  Tracked owner;
+  event.Subscribe(&owner, [] { throw std::runtime_error("mildew"); });
+  event.Subscribe(&owner, [&] { calls.emplace_back("second"); });
+  EXPECT_NO_THROW(event.Raise());
+  EXPECT_THAT(calls, ElementsAre("second"));
+  ExpectError("mildew");
+}
+
 TEST_F(SceneTest, ListeningEndsWhenTheComponentIsDisabled) {
   Event<> event;
   int heard = 0;
@@ -130,6 +140,10 @@ TEST_F(SceneTest, APressGoesToOneReceiverAndCoversBlockIt) {
 
   game->Drag({}, {0, 600});
   EXPECT_EQ(clicks, 2) << "a press released elsewhere is no click";
+
+  GetInput().PointerDown({});
+  game->TapAt({0, 600});
+  EXPECT_EQ(clicks, 2) << "nor is one whose release never came";
 }
 
 TEST_F(SceneTest, WorldPositionsFollowAnchorsScaleAndTheWindowsShape) {

@@ -1,5 +1,8 @@
 #include "app/app_controller.h"
+#include "level/windows/end_moves_window.h"
 #include "level/windows/field_windows_helper.h"
+#include "level_data/level_loader.h"
+#include "level_data/season.h"
 #include "level_test.h"
 
 namespace bw {
@@ -184,6 +187,51 @@ TEST_F(ResultTest, TheStartWindowStartsItsLevelForOneLife) {
   game->Settle();
   EXPECT_EQ(GetScene().ScreenName(), "game");
   EXPECT_EQ(UserDataHolder::GetLives(), 4);
+}
+
+TEST_F(ResultTest, ALevelThatItsSeasonLacksCostsNoLife) {
+  StartGame();
+  AppController& app = AppController::GetInstance();
+  app.GetLevelLoader().OverrideSeason({.number = 1, .levels = {SeasonLevel()}});
+  app.currentLevel = 2;
+  WindowsController::GetInstance().ShowWindow(LevelStart);
+  game->Settle();
+  game->Tap("LevelStartWindow/Play");
+  game->Settle();
+  EXPECT_EQ(GetScene().ScreenName(), "menu");
+  EXPECT_EQ(OpenWindows(), Windows{Info});
+  EXPECT_EQ(UserDataHolder::GetLives(), 5);
+}
+
+TEST_F(ResultTest, MovesFromAVideoOrFromFriendsLeaveTheOfferAtItsPrice) {
+  StartWith(OUT_OF_REACH, 1);
+  const auto offer = [] {
+    return dynamic_cast<EndMovesWindow*>(WindowsController::GetInstance().TopWindow());
+  };
+  PassMove();
+  ASSERT_TRUE(offer());
+  EndMovesWindow::GiveMovesRewardForVideo();
+  offer()->CloseByVideo();
+  EXPECT_EQ(Tasks().GetCurrentMoves(), 3);
+
+  Tasks().ChangeMoves(-3);
+  Tasks().ReportStepFinished();
+  ASSERT_TRUE(offer());
+  offer()->CloseWindow(EndMovesWindowResut::Friends);
+  EXPECT_EQ(Tasks().GetCurrentMoves(), 5);
+  EXPECT_EQ(Tasks().GetAdditionalMoves().price, 270);
+  EXPECT_EQ(losses, 0);
+}
+
+TEST_F(ResultTest, EndlessMovesCountNothingAndNeverRunOut) {
+  StartWith(ONE_MATCH, 1);
+  Tasks().SetInfintyMoves(true);
+  PassMove();
+  EXPECT_TRUE(Shows("∞"));
+  EXPECT_EQ(Tasks().GetTaskCount(TaskType::TileYellow), 3);
+  EXPECT_EQ(OpenWindows(), Windows{});
+  Tasks().SetInfintyMoves(false);
+  EXPECT_EQ(Tasks().GetCurrentMoves(), 1);
 }
 
 }  // namespace

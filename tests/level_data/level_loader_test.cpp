@@ -1,5 +1,6 @@
 #include "level_data/level_loader.h"
 
+#include "level_data/download/remote_seasons_loader.h"
 #include "level_data/level_data_error.h"
 #include "level_data/season.h"
 #include "progress/player_prefs_saver.h"
@@ -32,6 +33,20 @@ TEST_F(LevelLoaderTest, AMissingSeasonIsNoneAndTakesNoPlaceInTheCache) {
   EXPECT_EQ(loader.GetSeason(0), first);
   EXPECT_THROW(loader.GetLevel(900, 0), LevelDataError);
   EXPECT_THROW(loader.GetLevel(0, 20), LevelDataError);
+}
+
+TEST_F(LevelLoaderTest, TheSixthSeasonPushesOutTheFirstThatCameEvenIfItWasJustUsed) {
+  for (int number = 1; number <= 6; ++number)
+    RemoteSeasonsLoader::SaveSeason({.number = number, .description = "stored", .levels = {SeasonLevel()}});
+  const auto first = loader.GetSeason(0);
+  const auto second = loader.GetSeason(1);
+  EXPECT_EQ(first->description, "stored") << "a stored file wins over the built-in season";
+  for (int index = 2; index < 5; ++index) loader.GetSeason(index);
+  EXPECT_EQ(loader.GetSeason(0), first);
+
+  loader.GetSeason(5);
+  EXPECT_EQ(loader.GetSeason(1), second);
+  EXPECT_NE(loader.GetSeason(0), first);
 }
 
 TEST_F(LevelLoaderTest, AnOverrideWinsOverACachedSeason) {

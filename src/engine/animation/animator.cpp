@@ -173,7 +173,7 @@ void Animator::Advance(float seconds) {
 bool Animator::FireNextEvent() {
   if (_nextEvent == _state->events.size() || _state->events[_nextEvent].time > _time) return false;
   const AnimationEvent& event = _state->events[_nextEvent++];
-  Log::Guard([&] { OnEvent.Raise(event.name, event.argument); });
+  OnEvent.Raise(event.name, event.argument);
   return true;
 }
 

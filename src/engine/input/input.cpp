@@ -57,14 +57,18 @@ void Send(Node* node, void (Handler::*notice)(Argument), std::type_identity_t<Ar
 }  // namespace
 
 void Input::PointerDown(Vec2 position) {
-  if (_isDown) PointerUp(_position);
+  if (_isDown) {
+    // The last press's release never came. It ends now, but as no click: that could spend coins unasked.
+    Send(std::exchange(_pressed, nullptr).Get(), &PointerHandler::OnPointerUp, {_position});
+    PointerUp(_position);
+  }
   StepTo(position);
   Node* hit = HitTest(position);
   _isDown = true;
   _pressPosition = position;
   _pressed = NearestWith<PointerHandler>(hit);
   _dragged = NearestWith<DragHandler>(hit);
-  Log::Guard([&] { OnPress.Raise(hit); });
+  OnPress.Raise(hit);
   Send(_pressed.Get(), &PointerHandler::OnPointerDown, {position, {}, true});
 }
 
@@ -91,11 +95,11 @@ void Input::Wheel(float notches) {
 
 void Input::PressKey(std::string_view key) {
   _keys.emplace_back(key);
-  Log::Guard([&] { OnKey.Raise(key); });
+  OnKey.Raise(key);
 }
 
 void Input::TypeText(std::string_view text) {
-  Log::Guard([&] { OnText.Raise(text); });
+  OnText.Raise(text);
 }
 
 bool Input::WasKeyPressed(std::string_view key) const {

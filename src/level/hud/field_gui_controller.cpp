@@ -48,7 +48,7 @@ void FieldGUIController::OnEnable() {
 void FieldGUIController::Init() {
   const AppController& app = AppController::GetInstance();
   WindowsController::GetInstance().SetWindowPoint({});
-  const bool isSideLevel = app.currentSpecialSeason >= 0;
+  const bool isSideLevel = app.IsSideLevel();
   _levelNumber->SetText(
       ToText(isSideLevel ? app.currentSpecialLevel + 1 : app.GetCurrentReadableLevelNubmer()));
   const auto season = static_cast<size_t>(isSideLevel ? app.currentSpecialSeason : app.currentSeason);

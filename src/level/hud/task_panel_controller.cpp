@@ -4,6 +4,7 @@
 #include "engine/scene/binder.h"
 #include "engine/widgets/grid.h"
 #include "level/hud/task_panel_node.h"
+#include "level_data/level_loader.h"
 #include "level_data/season_level.h"
 
 namespace bw {
@@ -27,7 +28,7 @@ void TaskPanelController::Init(const OrderedMap<TaskType, int>& tasks) {
 
 void TaskPanelController::InitFromLevel(int season, int level, bool reached) {
   OrderedMap<TaskType, int> shown;
-  if (const auto data = AppController::GetInstance().LoadLevel(season, level)) {
+  if (const auto data = AppController::GetInstance().GetLevelLoader().FindLevel(season, level)) {
     for (const auto& [type, count] : data->tasks) {
       if (count >= 1) shown.Set(type, reached ? 0 : count);
     }

@@ -69,7 +69,7 @@ void FieldWindowsHelper::RememberForMap() const {
 }
 
 void FieldWindowsHelper::ShowWinWindow() {
-  if (AppController::GetInstance().currentSpecialSeason > 0) return ShowSideLevelWinWindow();
+  if (AppController::GetInstance().IsSideLevel()) return ShowSideLevelWinWindow();
   auto& window = Show<WinLevelWindow>(WindowType::WinLevel);
   window.Init(_endBattleResult);
   window.AddCallback([this](VictoryWindowResult) { ShowNextWindow(); });
@@ -122,9 +122,8 @@ void FieldWindowsHelper::LeaveLevel() {
 }
 
 void FieldWindowsHelper::FinalLoad(bool playOn) {
-  AppController& app = AppController::GetInstance();
-  if (playOn) return app.StartBattle();
-  app.LoadSceneAsync(AppController::MAP_SCENE_NAME);
+  if (!playOn) return TaskController::ReturnToMap();
+  AppController::GetInstance().StartBattle();
 }
 
 }  // namespace bw

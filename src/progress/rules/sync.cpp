@@ -1,6 +1,4 @@
-#include <algorithm>
-#include <climits>
-
+#include "progress/rules/progress_state.h"
 #include "progress/sync_helper.h"
 #include "progress/user_data.h"
 #include "progress/user_data_holder.h"
@@ -14,11 +12,7 @@ void UserDataHolder::PrepareMessage(AuthenticationMessage& message) {
 
 void UserDataHolder::RefreshUserProgress(const ServerDataModel::SocialPlayerData& remoteData) {
   SyncHelper::ChangeUserProgress(Data(), remoteData);
-  if (const int gift = remoteData.data.player.syncCoins; gift >= 0) {
-    const int previousSum = Data().Coins;
-    Data().Coins = static_cast<int>(std::min<int64_t>(int64_t{previousSum} + gift, INT_MAX));
-    FireOnCoinsChangedEvent(previousSum);
-  }
+  if (const int gift = remoteData.data.player.syncCoins; gift >= 0) ProgressRules::ChangeCoins(gift);
   WriteUserData();
 }
 
