@@ -17,6 +17,7 @@
 #include "level/task_controller.h"
 #include "level/tutorials/field_tutorials_contoller.h"
 #include "level_data/season_level.h"
+#include "progress/game_constants.h"
 #include "progress/user_data_holder.h"
 
 // The start of a level and the player's swaps. A step runs in field_controller_step.cpp, and the boosters and
@@ -88,11 +89,10 @@ std::shared_ptr<const SeasonLevel> FieldController::LoadLevel() {
 }
 
 Routine FieldController::WaitAndLoadNext() {
-  constexpr int LEVELS_IN_SEASON = 20;
   AppController& app = AppController::GetInstance();
   Log::Info(Format("season: {0}, level: {1}", app.currentSeason, app.currentLevel));
   co_await NextFrame();
-  app.currentLevel = (app.currentLevel + 1) % LEVELS_IN_SEASON;
+  app.currentLevel = (app.currentLevel + 1) % GameConstants::MAX_LEVEL_IN_SEASON;
   if (app.currentLevel == 0) ++app.currentSeason;
   GetScene().LoadScreen(GetScene().ScreenName());
 }

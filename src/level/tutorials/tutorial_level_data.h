@@ -3,6 +3,7 @@
 #include <span>
 
 #include "level/tutorials/field_tutorial_type.h"
+#include "progress/game_constants.h"
 
 namespace bw {
 
@@ -26,7 +27,7 @@ class TutorialLevelData {
   bool IsPassed(int season, int level, bool exclusive) const;
 
  private:
-  static constexpr int LEVELS_IN_SEASON = 20;
+  static constexpr int LEVELS_IN_SEASON = GameConstants::MAX_LEVEL_IN_SEASON;
 
   int _season;
   int _level;
