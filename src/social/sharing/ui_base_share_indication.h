@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace bw {
+
+// How a post or a request is going: its child "Progress" while it is under way, and then a blinking "Success"
+// or "Failed".
+class UIBaseShareIndication : public Component {
+ public:
+  virtual void StartShare();
+  void OnShareFinished(bool result);
+
+  // Raised when the blinking is over, with whether it was shared.
+  Event<bool> OnShareAnimationFinished;
+
+ protected:
+  void Bind(Binder& bind) override;
+  virtual void OnShareAnimationEnds(bool result);
+
+ private:
+  void OnUpdate() override;
+  void HideAll();
+
+  Ref<Node> _progressGroup;
+  Ref<Node> _success;
+  Ref<Node> _failed;
+  Ref<Node> _blinking;
+  int _animationCounter = 0;
+  bool _addAlpha = false;
+};
+
+}  // namespace bw

@@ -1,0 +1,80 @@
+#include "social/sign_in/account_switcher.h"
+
+#include "app/app_controller.h"
+#include "base/log.h"
+#include "engine/scene/binder.h"
+#include "engine/widgets/button.h"
+#include "server/hub/social_worker.h"
+#include "social/sign_in/auth_fail_window.h"
+#include "ui/windows/confirm_window.h"
+#include "ui/windows/windows_controller.h"
+
+namespace bw {
+namespace {
+
+// Facebook's dialogs can be left without an answer.
+constexpr float FACEBOOK_LOCK_SECONDS = 8;
+
+SocialWorker& Hub() {
+  return *AppController::GetInstance().SocialWorker;
+}
+
+}  // namespace
+
+void AccountSwitcher::Bind(Binder& bind) {
+  bind.Child(_logoutIndication, "Busy");
+  std::vector<std::string> names;
+  bind.Read(names, "locks");
+  for (const std::string& name : names) {
+    std::vector<Ref<Button>> buttons;
+    bind.Children(buttons, name);
+    _lockedButtons.insert(_lockedButtons.end(), buttons.begin(), buttons.end());
+  }
+}
+
+void AccountSwitcher::WhenSignedIn(SocialNetworkType network, Action then) {
+  if (!Hub().IsInternet()) return Hub().ShowNoInternetMessage();
+  const bool isCurrent = Hub().GetCurrentType() == network;
+  if (isCurrent && Hub().IsLogined()) return then();
+  if (isCurrent || !Hub().WasLoginedBefore()) return AuthBy(network, std::move(then));
+  // The hub signs out of the old network by itself.
+  WindowsController::GetInstance()
+      .ShowWindow<ConfirmWindow>(WindowType::Confirm)
+      ->Init(network, [self = Ref(this), network, then] { self->AuthBy(network, then); });
+}
+
+void AccountSwitcher::AuthBy(SocialNetworkType network, Action then) {
+  SetBusy(true);
+  if (network == SocialNetworkType::Facebook) {
+    _timeout =
+        Tween::Sequence(*this).AppendInterval(FACEBOOK_LOCK_SECONDS).OnComplete([this] { SetBusy(false); });
+  }
+  Hub().Login(network, [self = Ref(this), network, then](const LoginResponse& response) {
+    if (!self) return;
+    Log::Info("On Login Finished");
+    self->SetBusy(false);
+    if (response.IsSuccess()) return then();
+    if (response.Code == LoginResponse::CODE_CANCEL) return;
+    const auto retry = [self, network, then] {
+      if (self) self->WhenSignedIn(network, then);
+    };
+    AuthFailWindow::Show(network, retry, nullptr);
+  });
+}
+
+void AccountSwitcher::Logout() {
+  SetBusy(true);
+  Hub().Logout([self = Ref(this)] {
+    Hub().OnLogoutFinished.Raise(true);
+    if (self) self->SetBusy(false);
+  });
+}
+
+void AccountSwitcher::SetBusy(bool busy) {
+  _timeout.Kill();
+  _logoutIndication->SetActive(busy);
+  for (const auto& button : _lockedButtons) button->SetInteractable(!busy);
+  if (!busy) OnAccountChanged.Raise();
+}
+
+}  // namespace bw

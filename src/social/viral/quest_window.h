@@ -1,0 +1,47 @@
+#pragma once
+
+#include <vector>
+
+#include "ui/windows/window_with_close_button.h"
+
+namespace bw {
+
+class Text;
+class UIBaseShareIndication;
+
+// The quest: win the first ten levels, sign in, share the game. The first and the last earn its reward.
+class QuestWindow : public WindowWithCloseButton {
+ public:
+  // Runs after the window has closed.
+  void AddCallback(Action callback) { _callback = std::move(callback); }
+  void AddPlayMoreCallback(Action callback) { _playMoreCallback = std::move(callback); }
+  void OnButtonClosePressed() override { CloseWindow(); }
+  void CloseWindow();
+
+ private:
+  void Bind(Binder& bind) override;
+  void OnEnable() override;
+
+  void RefreshWindow();
+  void ShareGame();
+  void OnLoginButtonPressed();
+  void OnLoginFinished();
+  void OnQuestRewardToken();
+  void PlayMore();
+
+  // Levels, sign-in, sharing.
+  std::vector<Ref<Node>> _checked;
+  Ref<Button> _play10Button;
+  Ref<Button> _loginButton;
+  Ref<Button> _inviteButton;
+  Ref<Button> _getButton;
+  Ref<Text> _getButtonText;
+  Ref<Text> _levelsDone;
+  Ref<Text> _ingameFriends;
+  Ref<Node> _fbIcon;
+  Ref<UIBaseShareIndication> _shareInidcation;
+  Action _callback;
+  Action _playMoreCallback;
+};
+
+}  // namespace bw
