@@ -30,6 +30,8 @@
 #include "shop/payment/payment_controller.h"
 #include "shop/sales/sale_data_holder.h"
 #include "ui/windows/info_window.h"
+#include "social/avatars/avatar_loader.h"
+#include "social/games/google_game_center_controller.h"
 #include "ui/windows/windows_controller.h"
 
 namespace bw {
@@ -41,6 +43,8 @@ void AppController::Bind(Binder& bind) {
   bind.Child(LoadingScreen, "LoadingScreen");
   bind.Child(Dispatcher, "Dispatcher");
   bind.Child(SocialWorker, "Social");
+  bind.Child(AvatarLoader, "Avatars");
+  bind.Child(GoogleGameCenterController, "GamesService");
   bind.Child(WindowsController, "Windows");
   bind.Child(PaymentController, "Payment");
   bind.Child(AdHelper, "Ads");

@@ -9,8 +9,10 @@ namespace bw {
 
 class AdHelper;
 class AudioSource;
+class AvatarLoader;
 class DeviceIdBridge;
 class Dispatcher;
+class GoogleGameCenterController;
 class LevelLoader;
 class NotificationSender;
 class PaymentController;
@@ -83,6 +85,8 @@ class AppController : public Component {
   std::unique_ptr<TopController> Top100Controller;
   Ref<bw::PaymentController> PaymentController;
   Ref<bw::AdHelper> AdHelper;
+  Ref<bw::AvatarLoader> AvatarLoader;
+  Ref<bw::GoogleGameCenterController> GoogleGameCenterController;
   Ref<DeviceIdBridge> IdBridge;
   Ref<bw::NotificationSender> NotificationSender;
 

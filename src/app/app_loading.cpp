@@ -13,12 +13,15 @@
 #include "level_data/download/remote_seasons_loader.h"
 #include "level_data/level_loader.h"
 #include "platform/key_value_store.h"
+#include "progress/old_save/old_save_migration.h"
 #include "progress/user_data_holder.h"
 #include "server/connection/socket_worker.h"
 #include "server/hub/social_worker.h"
 #include "server/top/top_controller.h"
 #include "shop/ads/ad_helper.h"
 #include "shop/sales/sale_data_holder.h"
+#include "social/games/google_game_center_controller.h"
+#include "social/viral/viral_controller.h"
 #include "ui/windows/windows_controller.h"
 
 namespace bw {
@@ -61,7 +64,9 @@ Routine AppController::Loading() {
     _levelLoader->LoadLevels();
   });
   // 5: the social hub.
-  co_await LoadingStep([this] { SocialWorker->Init(); });
+  co_await LoadingStep([this] {
+ OldSaveMigration::NoteFirstLaunch();
+ SocialWorker->Init(); });
 
   // 6: new seasons from the server.
   InitProgressBar(1);
@@ -74,16 +79,17 @@ Routine AppController::Loading() {
     SaleDataHolder::LoadUserData();
   });
   // 8: the viral features.
-  co_await LoadingStep([] {});
+  co_await LoadingStep(ViralController::Init);
   // 9 to 11: the welcome, on the very first run.
   if (!GetStore().Has(STARTUP_COMPLETE_KEY)) co_await Guarded(ShowStartupWindow());
   co_await UpdateProgressBar();
   // 12: an older version's save.
-  co_await LoadingStep([] {});
+  co_await LoadingStep(OldSaveMigration::RunIfPending);
   // 13: ads.
   co_await LoadingStep([this] { AdHelper->Init(); });
   // 14: the games service and the top lists.
   co_await LoadingStep([this] {
+    GoogleGameCenterController->InitGooglePlayGames();
     Top100Controller = std::make_unique<TopController>(*SocialWorker);
     _loadingCompleted = true;
   });

@@ -11,4 +11,8 @@ PlatformKind GetPlatformKind() {
   return name == "Apple" ? PlatformKind::Apple : PlatformKind::Other;
 }
 
+std::string GetStorePage() {
+  return GetSettings().GetString(GetPlatformKind() == PlatformKind::Apple ? "links.appleStore" : "links.androidStore");
+}
+
 }  // namespace bw

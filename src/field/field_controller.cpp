@@ -19,6 +19,7 @@
 #include "level_data/season_level.h"
 #include "progress/game_constants.h"
 #include "progress/user_data_holder.h"
+#include "social/viral/viral_controller.h"
 
 // The start of a level and the player's swaps. A step runs in field_controller_step.cpp, and the boosters and
 // prizes are in field_controller_boosters.cpp.
@@ -50,6 +51,7 @@ void FieldController::OnDisable() {
 
 void FieldController::OnStart() {
   InformAppLevelInfo();
+  ViralController::PlayerAskedMovesInCurrentGame() = false;
   SoundManager::Init(*_mainAudioSource);
   SoundManager::LoadBuiltInSounds();
   std::shared_ptr<const SeasonLevel> level = LoadLevel();

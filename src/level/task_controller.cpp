@@ -17,6 +17,7 @@
 #include "level/windows/field_windows_helper.h"
 #include "level_data/season_level.h"
 #include "progress/user_data_holder.h"
+#include "social/games/google_achievements_helper.h"
 
 namespace bw {
 
@@ -69,6 +70,7 @@ TaskType TaskController::TileToRabbitTaskType(ItemType type) {
 }
 
 void TaskController::Bind(Binder& bind) {
+  bind.Own(_achievements);
   bind.Anywhere(_taskPanel, "Goals");
   bind.Anywhere(_progressBar, "Score");
   bind.Anywhere(_particles, "GoalParticles");
@@ -94,6 +96,7 @@ void TaskController::Init(const SeasonLevel& level) {
   _taskPanel->Init(_currentTask);
   _progressBar->Init(_terms);
   _progressBar->RefreshProgressBar(_points);
+  _achievements->StartRoutine(_achievements->ReportAchievementProgress());
 
   const bool showCheats = AppController::GetInstance().EnableTestCheats();
   _looseButton->SetActive(showCheats);
@@ -101,11 +104,15 @@ void TaskController::Init(const SeasonLevel& level) {
 }
 
 void TaskController::ReportTileDamaged(Tile& tile) {
+  _achievements->ReportTileDestroyed(tile.Type);
   int points = BasePoints(tile);
   const TaskType colorGoal = GetTaskTypeFromItemColor(tile.Type);
   CountTile(TaskType::AnyColor, tile);
   if (colorGoal != TaskType::AnyColor && CountTile(colorGoal, tile)) points = TILE_TARGET_POINTS;
-  if (tile.IsWithWorm() && Count(TaskType::UpperItem1, tile.Coords)) points += UPPER_POINTS;
+  if (tile.IsWithWorm() && Count(TaskType::UpperItem1, tile.Coords)) {
+ points += UPPER_POINTS;
+ _achievements->ReportWormDestroyed();
+}
   if (tile.IsWithRedBug() && Count(TaskType::UpperItem2, tile.Coords, SMALL_PARTICLE)) points += UPPER_POINTS;
   if (points > 0) PlayScoreSound();
   AddPointsWithAnimation(points, tile.Coords, Base);
@@ -138,6 +145,7 @@ void TaskController::ReportBottomItemDestroyed(BaseItem& item) {
 }
 
 void TaskController::ReportBackItemDestroyed(BaseItem& item) {
+  if (GetTaskCount(TaskType::BackItem) > 0) _achievements->ReportStoneDestroyed();
   ReportCounted(TaskType::BackItem, item, BACK_ITEM_POINTS, Back, SMALL_PARTICLE);
 }
 

@@ -14,6 +14,7 @@ namespace bw {
 class BaseItem;
 class Button;
 class FieldWindowsHelper;
+class GoogleAchievementsHelper;
 class ProgressBarController;
 class TaskPanelController;
 class TaskParticlesController;
@@ -162,6 +163,7 @@ class TaskController : public Component {
   Ref<TaskParticlesController> _particles;
   Ref<TaskStarEmmiter> _emmiter;
   Ref<FieldWindowsHelper> _windowsHelper;
+  Ref<GoogleAchievementsHelper> _achievements;
   Ref<Text> _stepsText;
   Ref<Button> _looseButton;
   Ref<Button> _winButton;

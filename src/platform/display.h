@@ -54,6 +54,8 @@ class Display {
   virtual PicturePtr LoadPicture(const std::string& path) = 0;
   // A PNG, JPEG or SVG from outside, which may refer to nothing else. Null when it is not a picture.
   virtual PicturePtr DecodePicture(std::string_view bytes) = 0;
+  // The bytes of a PNG file, a pixel to a unit; an outsize picture is scaled down.
+  virtual std::string EncodePng(const Picture& picture) = 0;
   // Sets UTF-8 text in a box; a side of zero is unbounded.
   virtual TypesetText Typeset(const std::string& text, const TextStyle& style, Vec2 box) = 0;
 

@@ -104,6 +104,7 @@ TEST_F(OfflineJourney, FromTheFirstStartIntoTheSecondSeasonAndBackAfterARestart)
 
   UseLevels("sure_win");
   Tap("Play");
+  Tap("Close");
   ASSERT_EQ(Screen(), "game");
   ASSERT_NO_FATAL_FAILURE(WinAndReturnToTheMap());
   EXPECT_THAT(State("windows"), ElementsAre("EverydayGift", "LevelStart"));
@@ -175,6 +176,7 @@ TEST_F(OfflineJourney, FromTheFirstStartIntoTheSecondSeasonAndBackAfterARestart)
     EXPECT_TRUE(Progress()[key] == left[key]) << key;
   }
   Tap("Play");
+  Tap("Skip");
   EXPECT_THAT(State("windows"), IsEmpty());
   EXPECT_THAT(State("buttons"), Contains("Level22"));
   EXPECT_THAT(State("texts"), IsSupersetOf({"3/20", "1610"}));

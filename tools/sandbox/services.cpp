@@ -10,6 +10,10 @@ void AddContentHost(const Service& service);
 void AddDevice(const Service& service);
 void AddEventsServer(const Service& service);
 void AddGameServer(const Service& service);
+void AddFacebook(const Service& service);
+void AddOk(const Service& service);
+void AddVk(const Service& service);
+void AddGames(const Service& service);
 void AddSales(const Service& service);
 void AddStore(const Service& service);
 
@@ -19,6 +23,10 @@ void AddServices(Hub& hub) {
   AddDevice({hub, "device"});
   AddEventsServer({hub, "events"});
   AddGameServer({hub, "server"});
+  AddFacebook({hub, "facebook"});
+  AddOk({hub, "ok"});
+  AddVk({hub, "vk"});
+  AddGames({hub, "games"});
   AddSales({hub, "sales"});
   AddStore({hub, "store"});
 }

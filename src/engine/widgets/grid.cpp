@@ -15,6 +15,11 @@ void Grid::Bind(Binder& bind) {
   bind.Read(_centerLastRow, "centerLastRow");
 }
 
+void Grid::SetColumns(int columns) {
+  _columns = columns;
+  _cells.clear();
+}
+
 // Answers whether the children to be laid out are other than last time.
 bool Grid::RefreshCells() {
   std::size_t count = 0;

@@ -13,6 +13,7 @@ class Grid : public Component {
  public:
   // For callers that need the children's places in this same frame.
   void Arrange();
+  void SetColumns(int columns);
 
  private:
   void Bind(Binder& bind) override;

@@ -37,6 +37,12 @@ class DesktopDisplay : public Display {
   bool IsLoading() const override { return _window && _window->Textures().IsLoading(); }
   void Present(const DrawList& frame) override { Window().Present(frame, PixelSize()); }
   Bitmap Capture(const DrawList& frame) override { return Window().Capture(frame, PixelSize()); }
+  std::string EncodePng(const Picture& picture) override {
+    constexpr float LONGEST_SIDE = 1024;
+    const Vec2 size = picture.size * std::min(1.f, LONGEST_SIDE / std::max(picture.size.x, picture.size.y));
+    return ToPng(picture.Paint(std::max(1, static_cast<int>(size.x)), std::max(1, static_cast<int>(size.y))));
+  }
+
   void Screenshot(const DrawList& frame, const std::string& path) override { WritePng(Capture(frame), path); }
 
  protected:

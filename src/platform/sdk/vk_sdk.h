@@ -15,7 +15,7 @@ class VkSdk {
   VkSdk(Network& network, std::string url) : _client(network, std::move(url)) {}
 
   void Login(const std::string& appId, const std::string& scope);
-  void Logout();
+  void Logout(Action onLoggedOut);
   const std::string& AccessToken() const { return _accessToken; }
   // The request is a method's name, "?" and the query. A call that got nowhere answers an error too.
   void Call(const std::string& request, std::function<void(const Json&)> callback);
@@ -23,7 +23,6 @@ class VkSdk {
   void Poll() { _client.Poll(); }
 
   Event<> LoggedIn;
-  Event<> LoggedOut;
   Event<> AccessDenied;
 
  private:

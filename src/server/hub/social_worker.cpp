@@ -13,7 +13,12 @@
 #include "server/connection/socket_worker.h"
 #include "server/hub/social_data_saver.h"
 #include "server/messages/authentication_message.h"
+#include "social/adapters/apple_sign_in_adapter.h"
+#include "social/adapters/facebook_mobile_adapter.h"
+#include "social/adapters/ok_mobile_adapter.h"
+#include "social/adapters/vk_mobile_adapter.h"
 #include "social/integration.h"
+#include "social/viral/viral_controller.h"
 #include "social/web_view/web_view_object.h"
 
 namespace bw {
@@ -56,6 +61,10 @@ void SocialWorker::Bind(Binder& bind) {
 }
 
 void SocialWorker::Init() {
+  Integration::SetAdapterClass<FacebookMobileAdapter>(SocialNetworkType::Facebook);
+  Integration::SetAdapterClass<VKMobileAdapter>(SocialNetworkType::VK);
+  Integration::SetAdapterClass<OKMobileAdapter>(SocialNetworkType::OK);
+  Integration::SetAdapterClass<AppleSignInAdapter>(SocialNetworkType::Apple);
   _socialData = PlayerPrefsSaver::ReadRecord<SocialData>(PlayerPrefsSaver::SOCIAL_DATA_KEY);
   LocaliseWebView();
   SocialDataSaver::ReadData();
@@ -191,6 +200,7 @@ void SocialWorker::FinishLogin(LoginCallback callback, LoginResponse response) {
                  .PrevType = response.Type,
                  .AccessToken = response.AccessToken});
   SocialDataSaver::SaveSocialData(_friendsProgress, _appFriends, _invitableFriends);
+  ViralController::ReportCountFriendsInGame(static_cast<int>(_appFriends.size()));
   UserDataHolder::TryGiveGoogleAchievementForFriendsOnline(static_cast<int>(_appFriends.size()));
 
   ReportRequestFinished(SocialProccesType::Login);
@@ -237,6 +247,8 @@ void SocialWorker::ForgetSession() {
   _friendsProgress.clear();
   _userProfile.reset();
   SocketWorker->CloseConnection();
+  ViralController::ClearFriendHelper();
+  ViralController::ReportClearCountFriends();
   SocialDataSaver::Clear();
 }
 

@@ -139,7 +139,6 @@ class SocialWorker : public Component {
 
   // Calls `act` once the player is signed in, or else `fail`.
   void WhenSignedIn(Action act, ResponseCallback fail);
-  void OpenAuthWindow(NetworkCallback callback, AuthWindowDocking reason);
 
   void TakeFriends(std::vector<SocialProfile> fetched, bool inApp, SocialNetworkType network);
   void MergeLastLevels(const std::vector<ServerDataModel::FriendsLastLevel>& levels);

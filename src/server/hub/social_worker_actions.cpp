@@ -10,6 +10,7 @@
 #include "server/hub/social_worker.h"
 #include "server/messages/server_messages.h"
 #include "social/integration.h"
+#include "social/sign_in/auth_window.h"
 #include "ui/windows/info_window.h"
 #include "ui/windows/windows_controller.h"
 
@@ -74,22 +75,13 @@ void SocialWorker::Request(const InviteDataPtr& data) {
   });
 }
 
+// With no menu callback the window only hands the choice over, and leaves the sign-in to the caller.
 void SocialWorker::ChooseSocialNetwork(NetworkCallback callback) {
-  OpenAuthWindow(std::move(callback), AuthWindowDocking::Other);
+  AuthWindow::Show(std::move(callback), AuthWindowDocking::Other, nullptr);
 }
 
 void SocialWorker::LoginAnyPlace(AuthWindowDocking parrentReason) {
-  UserDataHolder::Session().loginReason = parrentReason;
-  OpenAuthWindow(
-      [this](SocialNetworkType network) {
-        if (network != SocialNetworkType::None) Login(network, nullptr);
-      },
-      parrentReason);
-}
-
-// With no network to choose from, the choice is none.
-void SocialWorker::OpenAuthWindow(NetworkCallback callback, AuthWindowDocking) {
-  callback(SocialNetworkType::None);
+  AuthWindow::Show(nullptr, parrentReason, [] {});
 }
 
 void SocialWorker::ShowNoInternetMessage() const {

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "app/app_controller.h"
+#include "social/avatars/avatar_loader.h"
+
 namespace bw {
 namespace {
 
@@ -27,6 +30,16 @@ void MiniTopController::Init(const MiniTopPersonData& player, std::vector<MiniTo
   }
   SortByScore(_persons);
   RefreshGraphics();
+  LoadAvatars();
+}
+
+void MiniTopController::LoadAvatars() {
+  AvatarLoader& loader = *AppController::GetInstance().AvatarLoader;
+  loader.OnAvatarLoaded.Unsubscribe(this);
+  loader.OnAvatarLoaded.Subscribe(this, [this](const LoadedAvatarData& avatar) {
+    if (avatar.Texture) OnAvatarLoaded(avatar.Id, avatar.Texture);
+  });
+  for (const MiniTopPersonData& person : _persons) loader.LoadAvatar(person.PictureUrl, person.Id, true);
 }
 
 }  // namespace bw

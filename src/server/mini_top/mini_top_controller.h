@@ -22,6 +22,7 @@ class MiniTopController : public Component {
   // Whether the farm's own characters take the places that no friend does.
   virtual bool FillsWithDummies() const { return false; }
   virtual void RefreshGraphics() = 0;
+  void LoadAvatars();
 
   std::vector<MiniTopPersonData> _persons;
 };

@@ -5,10 +5,11 @@
 namespace bw {
 
 class BaseBuyLiveButton;
+class SocialWorker;
 
 enum class BuyLivesReason { Store = 0, Retry = 1, Map = 2 };
 
-// Refills the lives for coins, once the last one is gone.
+// Refills the lives for coins, once the last one is gone, or gives one for asking friends.
 class BuyLivesWindow : public WindowWithCloseButton {
  public:
   // Opens a new window on top.
@@ -23,9 +24,14 @@ class BuyLivesWindow : public WindowWithCloseButton {
   void OnEnable() override;
 
   void OnRestoreButtonPressed();
+  void RefreshFreeButton() const;
+  void OnFreeButtonPressed();
+  void AskFriendsOnOk(SocialWorker& hub);
+  void OnRequestWindowClosed(bool result);
   void FinishRestore();
 
   Ref<BaseBuyLiveButton> RestoreButton;
+  Ref<BaseBuyLiveButton> FreeButton;
   BuyLivesReason _reason = BuyLivesReason::Store;
   Action _onRestore;
   bool _isLivesUnavaliable = false;

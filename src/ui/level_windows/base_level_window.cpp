@@ -10,6 +10,7 @@
 #include "progress/user_data_holder.h"
 #include "server/hub/social_worker.h"
 #include "server/mini_top/ui_mini_top_start.h"
+#include "ui/level_windows/sign_in_invitation.h"
 
 namespace bw {
 
@@ -20,10 +21,15 @@ void BaseLevelWindow::Bind(Binder& bind) {
   bind.Child(_goals, "Goals");
   bind.Child(_closeButton, "Close");
   bind.Child(_miniTop, "FriendsPanel");
+  bind.Child(_inviteButton, "InviteFriends");
+  bind.Child(_invitation, "Invitation");
+  // It may be raised while the window is still covered.
+  _invitation->OnLoginDialogueClosed.Subscribe(this, &BaseLevelWindow::OnLoginDialogueClosed);
 }
 
 void BaseLevelWindow::OnEnable() {
   Listen(_closeButton->OnClick, &BaseLevelWindow::OnCloseButtonPressed);
+  Listen(_inviteButton->OnClick, [] { AppController::GetInstance().SocialWorker->ShowInviteFriendsWindow(); });
   Listen(AppController::GetInstance().SocialWorker->OnFriendScoreRecieved,
          [this](const FriendsLevelScore& score) {
            if (score.Season == _season && score.Level == _level) RefreshMiniTop();
@@ -61,12 +67,21 @@ void BaseLevelWindow::RefreshMiniTop() {
 void BaseLevelWindow::RefreshDynamicMinitop() {
   const SocialWorker& hub = *AppController::GetInstance().SocialWorker;
   if (_miniTopHidden || (hub.IsInternet() && hub.GetCurrentType() == SocialNetworkType::Apple)) return;
-  _miniTop->SetActive(hub.IsInternet() && hub.WasLoginedBefore());
+  const bool showsFriends = hub.IsInternet() && hub.WasLoginedBefore();
+  _miniTop->SetActive(showsFriends);
+  _invitation->SetActive(!showsFriends);
+}
+
+void BaseLevelWindow::OnLoginDialogueClosed() {
+  RefreshMiniTop();
+  RefreshDynamicMinitop();
+  AppController::GetInstance().SocialWorker->GetFriendsScore(_season, _level);
 }
 
 void BaseLevelWindow::HideMiniTop() {
   _miniTopHidden = true;
   _miniTop->SetActive(false);
+  _invitation->SetActive(false);
 }
 
 void BaseLevelWindow::ShowMiniTop() {

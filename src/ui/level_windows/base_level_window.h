@@ -8,6 +8,7 @@
 namespace bw {
 
 class Button;
+class SignInInvitation;
 class TaskPanelController;
 class Text;
 class UIMiniTopStart;
@@ -31,7 +32,7 @@ class BaseLevelWindow : public BaseWindow {
   void RefreshGoals(bool reached);
   // Fills the friends' panel from the cache.
   void RefreshMiniTop();
-  // Shows it to a player who is online and has signed in.
+  // Shows it to a player who is online and has signed in, and to any other the invitation to sign in.
   void RefreshDynamicMinitop();
   virtual void RefreshStarsGraphics(int stars);
   virtual void OnCloseButtonPressed() = 0;
@@ -40,12 +41,16 @@ class BaseLevelWindow : public BaseWindow {
   int _level = 0;
 
  private:
+  void OnLoginDialogueClosed();
+
   std::vector<Ref<Node>> _stars;
   Ref<Text> _header;
   Ref<Text> _scoreText;
   Ref<TaskPanelController> _goals;
   Ref<Button> _closeButton;
   Ref<UIMiniTopStart> _miniTop;
+  Ref<Button> _inviteButton;
+  Ref<SignInInvitation> _invitation;
   bool _miniTopHidden = false;
 };
 

@@ -1,8 +1,11 @@
 #include "ui/map/game_to_map_windows_redirect.h"
 
+#include "app/app_controller.h"
 #include "engine/services.h"
 #include "level/windows/windows_sequence_holder.h"
 #include "progress/end_battle_result.h"
+#include "server/hub/social_worker.h"
+#include "social/sharing/champion_window.h"
 #include "ui/map/map_gui_controller.h"
 #include "ui/rewards/item_found_window.h"
 #include "ui/windows/windows_controller.h"
@@ -45,6 +48,7 @@ bool GameToMapWindowsRedirect::ShowVictoryWindows(MapGUIController& mapControlle
   RedirectState& state = State();
   state.mapController = &mapController;
   state.holder = {};
+  state.holder.AddItem(ShowPreparedChampionshipWindow);
   state.holder.AddItem(ShowPreparedItemFoundWindow);
   state.holder.AddItem(std::move(complete));
   ShowNextWindow();
@@ -53,6 +57,21 @@ bool GameToMapWindowsRedirect::ShowVictoryWindows(MapGUIController& mapControlle
 
 void GameToMapWindowsRedirect::ShowNextWindow() {
   if (const Action next = State().holder.GetNextItem()) next();
+}
+
+void GameToMapWindowsRedirect::ShowPreparedChampionshipWindow() {
+  const RedirectState& state = State();
+  if (!state.championResult.IsChampion || !state.championResult.levelWinData) return ShowNextWindow();
+  const SocialWorker& hub = *AppController::GetInstance().SocialWorker;
+  MiniTopPersonData player;
+  player.MakeDummy(0);
+  if (const auto& profile = hub.UserProfile()) player.InitWithFriendProgress({.profile = *profile});
+  player.Score = state.championResult.levelWinData->Points;
+  const FriendsLevelScore* scores = hub.GetCachedFriendsScore(state.championSeason, state.championLevel);
+  WindowsController::GetInstance()
+      .ShowWindow<ChampionWindow>(WindowType::Champion)
+      ->Init(ShowNextWindow, player, scores ? scores->GetMiniTopPersonData() : std::vector<MiniTopPersonData>(),
+             state.championSeason, state.championLevel);
 }
 
 void GameToMapWindowsRedirect::ShowPreparedItemFoundWindow() {

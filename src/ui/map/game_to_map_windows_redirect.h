@@ -20,6 +20,7 @@ class GameToMapWindowsRedirect {
   static void ShowNextWindow();
 
  private:
+  static void ShowPreparedChampionshipWindow();
   static void ShowPreparedItemFoundWindow();
 };
 

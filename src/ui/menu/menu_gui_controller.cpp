@@ -11,6 +11,8 @@
 #include "server/top/top_controller.h"
 #include "shop/payment/payment_controller.h"
 #include "shop/sales/sale_data_holder.h"
+#include "social/games/google_game_center_controller.h"
+#include "social/sign_in/auth_window.h"
 #include "ui/windows/windows_controller.h"
 
 namespace bw {
@@ -43,7 +45,7 @@ void MenuGUIController::Bind(Binder& bind) {
 
 void MenuGUIController::OnEnable() {
   Listen(GetInput().OnKey, SyncOnSpace);
-  Listen(StartPlayButton->OnClick, &MenuGUIController::PlayButtonSequence);
+  Listen(StartPlayButton->OnClick, &MenuGUIController::StartButtonClick);
   Listen(SettingsButton->OnClick, [] { WindowsController::GetInstance().ShowWindow(WindowType::Settings); });
   Listen(ExitButton->OnClick, [] { WindowsController::GetInstance().ShowWindow(WindowType::AppQuit); });
 }
@@ -55,6 +57,9 @@ void MenuGUIController::OnStart() {
   const bool firstLaunch = TakeFirstLaunch();
   if (firstLaunch) app.PaymentController->TryInit();
   if (firstLaunch && app.SocialWorker->GetCurrentType() == SocialNetworkType::VK) RefreshLogin();
+  if (firstLaunch || UserDataHolder::OnGooglePlayGames())
+    app.GoogleGameCenterController->TryLoginGooglePlayGames(firstLaunch);
+  _autoAuthWindowStart = !app.SocialWorker->WasLoginedBefore() && !UserDataHolder::Session().FirstAuthWindowPassed;
   CheckPlayReady();
   app.Top100Controller->UpdateRating();
   SaleDataHolder::FindSeasonalSalePackNow();
@@ -95,6 +100,13 @@ void MenuGUIController::ShowIndication(bool visible) {
   WindowsController::GetInstance().EnableShadow(visible ||
                                                 WindowsController::GetInstance().WindowsCount() > 0);
   Indicator->SetActive(visible);
+}
+
+void MenuGUIController::StartButtonClick() {
+  if (AppController::GetInstance().SocialWorker->WasLoginedBefore()) return PlayButtonSequence();
+  const bool isStartOffer = std::exchange(_autoAuthWindowStart, false);
+  AuthWindow::Show(nullptr, isStartOffer ? AuthWindowDocking::AppStart : AuthWindowDocking::PlayWithFriends,
+                   [self = Ref(this)] { self->PlayButtonSequence(); });
 }
 
 void MenuGUIController::PlayButtonSequence() {

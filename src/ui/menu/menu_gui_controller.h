@@ -23,6 +23,8 @@ class MenuGUIController : public Component {
   void RefreshLogin();
 
   void CheckPlayReady();
+  // Offers to sign in on the way.
+  void StartButtonClick();
 
   Ref<Button> StartPlayButton;
   Ref<Button> SettingsButton;
@@ -30,6 +32,7 @@ class MenuGUIController : public Component {
   Ref<Node> Indicator;
   RoutineHandle _vkSyncTimeout;
   bool _vkSyncActivated = false;
+  bool _autoAuthWindowStart = false;
 };
 
 }  // namespace bw

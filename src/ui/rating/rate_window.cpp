@@ -14,6 +14,7 @@
 #include "platform/settings.h"
 #include "progress/user_data_holder.h"
 #include "server/hub/social_worker.h"
+#include "social/viral/viral_controller.h"
 #include "ui/rating/rate_window_button.h"
 #include "ui/windows/info_window.h"
 
@@ -36,9 +37,9 @@ void SendFeedback() {
 }
 
 void OpenStorePage() {
-  const std::string page = GetSettings().GetString(
-      GetPlatformKind() == PlatformKind::Apple ? "links.appleStore" : "links.androidStore");
+  const std::string page = GetStorePage();
   if (!page.empty()) GetDevice().OpenLink(page);
+  ViralController::ReportAppRatePressed();
 }
 
 }  // namespace

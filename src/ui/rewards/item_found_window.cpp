@@ -5,6 +5,8 @@
 #include "engine/scene/binder.h"
 #include "engine/services.h"
 #include "engine/widgets/image.h"
+#include "social/sharing/share_control.h"
+#include "social/sharing/wall_posts.h"
 #include "ui/rewards/reward_reveal_animation.h"
 
 namespace bw {
@@ -12,9 +14,11 @@ namespace bw {
 void ItemFoundWindow::Bind(Binder& bind) {
   WindowWithCloseButton::Bind(bind);
   bind.Child(_itemImage, "Item");
+  bind.Child(_sharing, "Sharing");
 }
 
 void ItemFoundWindow::Init(int season) {
+  _sharing->Init([season] { return WallPosts::CollectionItem(season); }, [this] { Close(); });
   // A downloaded season may name a picture that this version lacks.
   _itemImage->SetPicture(GetResources().FindPicture(AppController::GetInstance().GetItemStorageName(season)));
   RewardRevealAnimation::Play(*this, {&_itemImage->GetNode()});

@@ -5,6 +5,7 @@
 namespace bw {
 
 class Image;
+class ShareControl;
 
 // Shows the collection item that a finished season has earned.
 class ItemFoundWindow : public WindowWithCloseButton {
@@ -19,6 +20,7 @@ class ItemFoundWindow : public WindowWithCloseButton {
   void Bind(Binder& bind) override;
 
   Ref<Image> _itemImage;
+  Ref<ShareControl> _sharing;
   Action _callback;
 };
 

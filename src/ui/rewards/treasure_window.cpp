@@ -3,6 +3,8 @@
 #include "app/app_controller.h"
 #include "engine/scene/binder.h"
 #include "progress/user_data_holder.h"
+#include "social/sharing/share_control.h"
+#include "social/sharing/wall_posts.h"
 #include "ui/rewards/reward_item.h"
 #include "ui/rewards/reward_reveal_animation.h"
 
@@ -11,10 +13,12 @@ namespace bw {
 void TreasureWindow::Bind(Binder& bind) {
   WindowWithCloseButton::Bind(bind);
   bind.Children(_items, "Item");
+  bind.Child(_sharing, "Sharing");
 }
 
 void TreasureWindow::Init(Action callback, int bagIndex, int season) {
   _callback = std::move(callback);
+  _sharing->Init(WallPosts::PrizeBag, [this] { CloseWindow(); });
   const std::vector<RewardData> rewards = UserDataHolder::GetCurrentBagRewards();
   ShowRewards(rewards);
   UserDataHolder::Award(rewards);

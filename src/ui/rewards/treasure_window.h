@@ -8,6 +8,7 @@ namespace bw {
 
 struct RewardData;
 class RewardItem;
+class ShareControl;
 
 // Opens a star bag. Init grants the prizes, so they are the player's however the window ends.
 class TreasureWindow : public WindowWithCloseButton {
@@ -22,6 +23,7 @@ class TreasureWindow : public WindowWithCloseButton {
   void ShowRewards(const std::vector<RewardData>& rewards);
 
   std::vector<Ref<RewardItem>> _items;
+  Ref<ShareControl> _sharing;
   Action _callback;
 };
 

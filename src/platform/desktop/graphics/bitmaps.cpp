@@ -38,6 +38,16 @@ void Unpremultiply(Bitmap& bitmap) {
   }
 }
 
+std::string ToPng(const Bitmap& bitmap) {
+  const auto append = [](void* bytes, const unsigned char* data, unsigned length) {
+    static_cast<std::string*>(bytes)->append(data, data + length);
+    return CAIRO_STATUS_SUCCESS;
+  };
+  std::string bytes;
+  cairo_surface_write_to_png_stream(SurfaceOver(bitmap).get(), append, &bytes);
+  return bytes;
+}
+
 void WritePng(const Bitmap& bitmap, const std::string& path) {
   const cairo_status_t status = cairo_surface_write_to_png(SurfaceOver(bitmap).get(), path.c_str());
   if (status != CAIRO_STATUS_SUCCESS) {

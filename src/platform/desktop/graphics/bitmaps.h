@@ -21,5 +21,6 @@ void MakeGrey(Bitmap& bitmap);
 void Unpremultiply(Bitmap& bitmap);
 // Throws on failure.
 void WritePng(const Bitmap& bitmap, const std::string& path);
+std::string ToPng(const Bitmap& bitmap);
 
 }  // namespace bw
