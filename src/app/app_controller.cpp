@@ -29,9 +29,9 @@
 #include "shop/ads/ad_helper.h"
 #include "shop/payment/payment_controller.h"
 #include "shop/sales/sale_data_holder.h"
-#include "ui/windows/info_window.h"
 #include "social/avatars/avatar_loader.h"
 #include "social/games/google_game_center_controller.h"
+#include "ui/windows/info_window.h"
 #include "ui/windows/windows_controller.h"
 
 namespace bw {

@@ -65,8 +65,9 @@ Routine AppController::Loading() {
   });
   // 5: the social hub.
   co_await LoadingStep([this] {
- OldSaveMigration::NoteFirstLaunch();
- SocialWorker->Init(); });
+    OldSaveMigration::NoteFirstLaunch();
+    SocialWorker->Init();
+  });
 
   // 6: new seasons from the server.
   InitProgressBar(1);

@@ -12,7 +12,8 @@ PlatformKind GetPlatformKind() {
 }
 
 std::string GetStorePage() {
-  return GetSettings().GetString(GetPlatformKind() == PlatformKind::Apple ? "links.appleStore" : "links.androidStore");
+  return GetSettings().GetString(GetPlatformKind() == PlatformKind::Apple ? "links.appleStore"
+                                                                          : "links.androidStore");
 }
 
 }  // namespace bw

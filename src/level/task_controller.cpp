@@ -110,9 +110,9 @@ void TaskController::ReportTileDamaged(Tile& tile) {
   CountTile(TaskType::AnyColor, tile);
   if (colorGoal != TaskType::AnyColor && CountTile(colorGoal, tile)) points = TILE_TARGET_POINTS;
   if (tile.IsWithWorm() && Count(TaskType::UpperItem1, tile.Coords)) {
- points += UPPER_POINTS;
- _achievements->ReportWormDestroyed();
-}
+    points += UPPER_POINTS;
+    _achievements->ReportWormDestroyed();
+  }
   if (tile.IsWithRedBug() && Count(TaskType::UpperItem2, tile.Coords, SMALL_PARTICLE)) points += UPPER_POINTS;
   if (points > 0) PlayScoreSound();
   AddPointsWithAnimation(points, tile.Coords, Base);

@@ -146,6 +146,7 @@ TEST_F(MapTest, ResumingOnANewDayBringsOneGiftWindow) {
 
 TEST_F(MapTest, HiddenSideButtonsLeaveNoGap) {
   StartOnMap(3);
+  NodeAt("Quest").SetActive(false);
   NodeAt("TopPlayers").SetActive(true);
   game->Step();
   const Vec2 top = NodeAt("TopPlayers").position;

@@ -8,8 +8,8 @@
 
 namespace bw {
 
-// Facebook's SDK, which owns the log-in, share and request dialogs. A desktop has none: a service stands in for
-// it, and without one it never initialises. Answers come inside Poll.
+// Facebook's SDK, which owns the log-in, share and request dialogs. A desktop has none: a service stands in
+// for it, and without one it never initialises. Answers come inside Poll.
 class FacebookSdk {
  public:
   // How a dialog ended.

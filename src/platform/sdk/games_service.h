@@ -7,8 +7,8 @@
 
 namespace bw {
 
-// The device's games service, which keeps the player's achievements. A desktop has none: a service stands in for
-// it, and without one nobody can be authenticated. Answers come inside Poll.
+// The device's games service, which keeps the player's achievements. A desktop has none: a service stands in
+// for it, and without one nobody can be authenticated. Answers come inside Poll.
 class GamesService {
  public:
   GamesService(Network& network, std::string url) : _client(network, std::move(url)) {}

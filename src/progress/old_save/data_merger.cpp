@@ -60,7 +60,8 @@ void DataMerger::MergeOldDataWithUserData(const OldDataModel::RootObject& old, U
 
 void DataMerger::MergeOldDataWithOptionsData(const OldDataModel::RootObject& old, UserOptions& options) {
   const auto language = ParseLanguage(old.player.language);
-  if (!language) return Log::Warning(Format("The old save's language \"{0}\" is unknown", old.player.language));
+  if (!language)
+    return Log::Warning(Format("The old save's language \"{0}\" is unknown", old.player.language));
   options.Language = *language;
   LangManager::ChangeLanguage(*language);
 }

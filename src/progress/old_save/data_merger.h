@@ -20,7 +20,8 @@ class DataMerger {
   // Also switches the texts to the old language.
   static void MergeOldDataWithOptionsData(const OldDataModel::RootObject& old, UserOptions& options);
   static void MergeOldDataWithSocialData(const OldDataModel::RootObject& old, SocialData& session);
-  static void MergeOldDataWithViralData(const OldDataModel::RootObject& old, ViralDataModel::ViralData& viral);
+  static void MergeOldDataWithViralData(const OldDataModel::RootObject& old,
+                                        ViralDataModel::ViralData& viral);
 };
 
 }  // namespace bw

@@ -52,7 +52,8 @@ void BuyLivesWindow::Init(BuyLivesReason reason, Action restore) {
 }
 
 void BuyLivesWindow::RefreshFreeButton() const {
-  FreeButton->Init(ViralController::IsCanSendLiveRequest() && UserDataHolder::GetLives() < GameConstants::MAX_LIVES);
+  FreeButton->Init(ViralController::IsCanSendLiveRequest() &&
+                   UserDataHolder::GetLives() < GameConstants::MAX_LIVES);
 }
 
 void BuyLivesWindow::OnRestoreButtonPressed() {
@@ -78,7 +79,8 @@ void BuyLivesWindow::OnFreeButtonPressed() {
 // OK has a widget of its own for picking friends.
 void BuyLivesWindow::AskFriendsOnOk(SocialWorker& hub) {
   constexpr SocialNetworkType OK = SocialNetworkType::OK;
-  InviteData request(LangManager::GetText(LangElement::AppRequestText1), Integration::NetworkSetting(OK, "gamePage"));
+  InviteData request(LangManager::GetText(LangElement::AppRequestText1),
+                     Integration::NetworkSetting(OK, "gamePage"));
   for (const SocialProfile& profile : hub.SortFriendsByRecentInvites(OK, hub.Get50AppFriends()))
     request.UserIds.push_back(profile.Uid);
   FreeButton->Init(false);

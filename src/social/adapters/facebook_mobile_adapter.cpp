@@ -70,11 +70,14 @@ void FacebookMobileAdapter::LoginInitialized(const LoginCallback& callback) {
 }
 
 void FacebookMobileAdapter::ShowLoginDialog(const LoginCallback& callback) {
-  _sdk.LogInWithReadPermissions(SplitNonEmpty(_scope, ','), [this, callback](const FacebookSdk::Result& result) {
-    if (!result.error.empty()) return callback({{BaseResponse::CODE_HTTP_ERROR, result.error}});
-    if (!_sdk.IsLoggedIn()) return callback({{LoginResponse::CODE_CANCEL, "Cancel"}});
-    TakeSdkToken(callback);
-  });
+  _sdk.LogInWithReadPermissions(SplitNonEmpty(_scope, ','),
+                                [this, callback](const FacebookSdk::Result& result) {
+                                  if (!result.error.empty())
+                                    return callback({{BaseResponse::CODE_HTTP_ERROR, result.error}});
+                                  if (!_sdk.IsLoggedIn())
+                                    return callback({{LoginResponse::CODE_CANCEL, "Cancel"}});
+                                  TakeSdkToken(callback);
+                                });
 }
 
 void FacebookMobileAdapter::TakeSdkToken(const LoginCallback& callback) {
@@ -112,7 +115,8 @@ void FacebookMobileAdapter::PostWall(const PostWallData& post, ResponseCallback 
 }
 
 void FacebookMobileAdapter::Invite(const InviteData& invite, ResponseCallback callback) {
-  SendAppRequest({.message = invite.GetData(NETWORK).message, .filters = {"app_non_users"}}, std::move(callback));
+  SendAppRequest({.message = invite.GetData(NETWORK).message, .filters = {"app_non_users"}},
+                 std::move(callback));
 }
 
 void FacebookMobileAdapter::FriendsRequest(const InviteData& invite, ResponseCallback callback) {

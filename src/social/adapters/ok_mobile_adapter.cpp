@@ -20,7 +20,8 @@ const char* FindRedirectFault(const std::string& source, const std::string& redi
   if (source.empty()) return "Can't parse responce";
   if (!source.starts_with(redirect)) return "Source string need to be started from redirect";
   const char delimiter = source[redirect.size()];
-  return delimiter == '#' || delimiter == '?' ? nullptr : "Illegal delimeter between redirect uri and parameters";
+  return delimiter == '#' || delimiter == '?' ? nullptr
+                                              : "Illegal delimeter between redirect uri and parameters";
 }
 
 BaseResponse ReadWidgetResult(OKMobileAdapter::Parameters result) {
@@ -49,7 +50,8 @@ std::string MakeAttachment(const PostWallData& post) {
 }  // namespace
 
 OKMobileAdapter::OKMobileAdapter()
-    : WebApiAdapter(NETWORK, OK_KEY, "RestoreSession"), _redirect(Setting("redirectHost") + "/oauth_callback") {}
+    : WebApiAdapter(NETWORK, OK_KEY, "RestoreSession"),
+      _redirect(Setting("redirectHost") + "/oauth_callback") {}
 
 void OKMobileAdapter::Init(const SocialNetworkAppData& data, float timeout) {
   WebApiAdapter::Init(data, timeout);
@@ -114,7 +116,8 @@ bool OKMobileAdapter::RecoverSession(int code, const LoginCallback& callback) {
 }
 
 Json OKMobileAdapter::SessionJson() const {
-  return Json::Object({{"access_token", _accessToken}, {"refresh_token", _refreshToken}, {"user_id", _userID}});
+  return Json::Object(
+      {{"access_token", _accessToken}, {"refresh_token", _refreshToken}, {"user_id", _userID}});
 }
 
 void OKMobileAdapter::Login(LoginCallback callback) {
@@ -140,7 +143,8 @@ void OKMobileAdapter::GetTokenCallback(const std::string& text, const LoginCallb
   if (text.empty()) return callback({{LoginResponse::CODE_CANCEL}});
   Parameters parameters = GetParametersFromRedirect(text, _redirect);
   if (parameters.contains("error")) return callback({{BaseResponse::CODE_HTTP_ERROR, parameters["error"]}});
-  if (parameters["access_token"].empty()) return callback({{BaseResponse::CODE_HTTP_ERROR, "empty responce"}});
+  if (parameters["access_token"].empty())
+    return callback({{BaseResponse::CODE_HTTP_ERROR, "empty responce"}});
   LoginWithToken(parameters["access_token"], callback);
 }
 
@@ -233,12 +237,12 @@ void OKMobileAdapter::RefreshToken(std::function<void(const OKRefreshTokenRespon
     if (reason == "Logout all" || reason == "Refresh token expired" || reason == "Access denied")
       return callback({{LoginResponse::CODE_ILLEGAL_TOKEN, reply.result.Text}});
     if (!reply.result.IsSuccess()) return callback({reply.result});
-    if (Contains(reply.body, "error") || token.empty()) return callback({{BaseResponse::CODE_HTTP_ERROR, reply.body}});
+    if (Contains(reply.body, "error") || token.empty())
+      return callback({{BaseResponse::CODE_HTTP_ERROR, reply.body}});
     _accessToken = token;
     StoreSession();
-    GetUserProfile({}, [callback, token, text = ReplaceAll(reply.body, token, "***")](const BaseResponse& profile) {
-      callback({{profile.Code, text}, token});
-    });
+    GetUserProfile({}, [callback, token, text = ReplaceAll(reply.body, token, "***")](
+                           const BaseResponse& profile) { callback({{profile.Code, text}, token}); });
   };
   Send(HttpRequest::PostForm(Setting("apiHost") + "/oauth/token.do", form), _refreshToken, onReply);
 }

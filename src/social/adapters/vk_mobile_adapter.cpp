@@ -25,7 +25,8 @@ constexpr float LOGOUT_SECONDS = 0.3f;
 HttpRequest MakePhotoUpload(const std::string& url, const std::string& pictureUrl, const std::string& bytes) {
   const std::string boundary = Cipher::Md5Hex(bytes);
   const std::string body = Format(
-      "--{0}\r\nContent-Disposition: form-data; name=\"photo\"; filename=\"photo.{1}\"\r\n\r\n{2}\r\n--{0}--\r\n",
+      "--{0}\r\nContent-Disposition: form-data; name=\"photo\"; "
+      "filename=\"photo.{1}\"\r\n\r\n{2}\r\n--{0}--\r\n",
       boundary, pictureUrl.ends_with(".png") ? "png" : "jpg", bytes);
   return HttpRequest::Post(url, body, "multipart/form-data; boundary=" + boundary);
 }
@@ -61,7 +62,8 @@ BaseResponse VKMobileAdapter::Judged(const Reply& reply) const {
 }
 
 std::string VKMobileAdapter::ProfileUrl(const std::string& token) const {
-  return PrepareRequest(USERS_GET, {{"fields", PROFILE_FORMAT}, {"access_token", token}, {"v", VK_API_VERSION}});
+  return PrepareRequest(USERS_GET,
+                        {{"fields", PROFILE_FORMAT}, {"access_token", token}, {"v", VK_API_VERSION}});
 }
 
 std::optional<SocialProfile> VKMobileAdapter::ReadOwnProfile(const Json& reply) const {
@@ -133,16 +135,19 @@ void VKMobileAdapter::GetFriends(GetFriendsOptions options, FriendsCallback call
                      {{"access_token", _accessToken}, {"v", VK_API_VERSION}}),
       [this, options, callback](const Reply& reply) {
         if (!reply.result.IsSuccess()) return callback({Explained(reply)});
-        GetProfiles(options.InApp ? reply.json.GetStrings("response") : reply.json["response"].GetStrings("items"),
-                    callback);
+        GetProfiles(
+            options.InApp ? reply.json.GetStrings("response") : reply.json["response"].GetStrings("items"),
+            callback);
       });
 }
 
 void VKMobileAdapter::GetProfiles(std::vector<std::string> ids, const FriendsCallback& callback) {
   if (ids.empty()) return callback({{BaseResponse::CODE_SUCCESS, "no friends"}});
   ids.resize(std::min(ids.size(), PROFILES_IN_A_REQUEST));
-  const Query args = {
-      {"fields", PROFILE_FORMAT}, {"v", VK_API_VERSION}, {"access_token", _accessToken}, {"user_ids", Join(ids, ",")}};
+  const Query args = {{"fields", PROFILE_FORMAT},
+                      {"v", VK_API_VERSION},
+                      {"access_token", _accessToken},
+                      {"user_ids", Join(ids, ",")}};
   Get(PrepareRequest(USERS_GET, args), [this, callback](const Reply& reply) {
     callback({Explained(reply), ReadProfiles<VKSocialProfile>(reply.json["response"])});
   });
@@ -181,7 +186,8 @@ Routine VKMobileAdapter::UploadAndPost(PostWallData::Content content, ResponseCa
   if (!upload->result.IsSuccess()) co_return callback(upload->result);
 
   Query receipt = session;
-  for (const char* key : {"server", "photo", "hash"}) receipt.emplace_back(key, EscapeUrl(upload->json.GetString(key)));
+  for (const char* key : {"server", "photo", "hash"})
+    receipt.emplace_back(key, EscapeUrl(upload->json.GetString(key)));
   Get(PrepareRequest("photos.saveWallPhoto", receipt), saved.Receiver());
   co_await saved.Arrival();
   if (!Judged(*saved).IsSuccess()) co_return callback(Judged(*saved));
@@ -210,8 +216,11 @@ void VKMobileAdapter::SendToFirst(const InviteData& invite, const std::string& t
 // The network may want the player to confirm on a page, after which the same request goes through.
 void VKMobileAdapter::SendAppRequest(const std::string& userId, const std::string& text, const char* type,
                                      BoolCallback callback) {
-  const Query args = {
-      {"access_token", _accessToken}, {"text", text}, {"type", type}, {"user_id", userId}, {"v", VK_API_VERSION}};
+  const Query args = {{"access_token", _accessToken},
+                      {"text", text},
+                      {"type", type},
+                      {"user_id", userId},
+                      {"v", VK_API_VERSION}};
   const std::string request = "apps.sendRequest?" + JoinQuery(args);
   const auto finish = [callback](const Json& reply) { callback(!reply.Has("error")); };
   const auto onPageClosed = [this, request, finish, callback](const std::optional<std::string>& page) {
@@ -221,11 +230,13 @@ void VKMobileAdapter::SendAppRequest(const std::string& userId, const std::strin
   };
   _sdk.Call(request, [this, finish, onPageClosed](const Json& reply) {
     if (reply["error"].GetInt("error_code") != ERROR_NEEDS_CONFIRMATION) return finish(reply);
-    CreateWebView(reply["error"].GetString("redirect_uri"), Setting("oauthHost") + "/blank.html", onPageClosed);
+    CreateWebView(reply["error"].GetString("redirect_uri"), Setting("oauthHost") + "/blank.html",
+                  onPageClosed);
   });
 }
 
-void VKMobileAdapter::StartRequestHelpQuery(BoolCallback onRequestWindowClosed, std::vector<std::string> uids) {
+void VKMobileAdapter::StartRequestHelpQuery(BoolCallback onRequestWindowClosed,
+                                            std::vector<std::string> uids) {
   HelpRequestQuery(std::move(uids), std::move(onRequestWindowClosed), false);
 }
 
@@ -249,7 +260,8 @@ void VKMobileAdapter::PerformIsMember(const std::string& groupId, BoolCallback c
 
 void VKMobileAdapter::PerformJoinGroup(const std::string& groupId, BoolCallback callback) {
   const auto request = [&](const std::string& token) {
-    return PrepareRequest("groups.join", {{"group_id", groupId}, {"access_token", token}, {"v", VK_API_VERSION}});
+    return PrepareRequest("groups.join",
+                          {{"group_id", groupId}, {"access_token", token}, {"v", VK_API_VERSION}});
   };
   bw::Log::Info("request: " + request(""));
   Get(request(_accessToken), [callback](const Reply& reply) {

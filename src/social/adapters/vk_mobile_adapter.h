@@ -50,10 +50,12 @@ class VKMobileAdapter : public WebApiAdapter {
   void GetProfiles(std::vector<std::string> ids, const FriendsCallback& callback);
   void Post(const PostWallData::Content& content, const ResponseCallback& callback);
   Routine UploadAndPost(PostWallData::Content content, ResponseCallback callback);
-  void SendToFirst(const InviteData& invite, const std::string& text, const char* type, ResponseCallback callback);
+  void SendToFirst(const InviteData& invite, const std::string& text, const char* type,
+                   ResponseCallback callback);
   void SendAppRequest(const std::string& userId, const std::string& text, const char* type,
                       BoolCallback callback);
-  void HelpRequestQuery(std::vector<std::string> friends, BoolCallback onRequestWindowClosed, bool requestOnce);
+  void HelpRequestQuery(std::vector<std::string> friends, BoolCallback onRequestWindowClosed,
+                        bool requestOnce);
 
   VkSdk _sdk;
   // Set for as long as the SDK's sign-in is pending.

@@ -126,7 +126,8 @@ bool WebApiAdapter::TryRestoreSession(const LoginCallback& callback) {
     } else if (RecoverSession(check.Code, callback)) {
       return;
     }
-    LoginResponse response = check.IsSuccess() ? SignedIn(_restoredText) : LoginResponse{ExplainFailedRestore(check)};
+    LoginResponse response =
+        check.IsSuccess() ? SignedIn(_restoredText) : LoginResponse{ExplainFailedRestore(check)};
     response.IsTryRefreshSession = true;
     callback(response);
   });

@@ -9,7 +9,8 @@ namespace bw {
 // resumed once its token has been found to work.
 class WebApiAdapter : public BaseSocialAdapter {
  public:
-  void CheckToken(const std::string& accessToken, const std::string& userId, ResponseCallback callback) override;
+  void CheckToken(const std::string& accessToken, const std::string& userId,
+                  ResponseCallback callback) override;
   void GetUserProfile(GetProfileOptions options, ProfileCallback callback) override;
   void ClearLoginData() override;
   LoginResponse GetAuthData() const override;
@@ -68,7 +69,8 @@ class WebApiAdapter : public BaseSocialAdapter {
   // What the check of a token answers, given whether the reply describes the expected player.
   virtual BaseResponse JudgeCheck(const Reply& reply, bool isSamePlayer) const = 0;
   virtual std::string DescribeError(const Reply& reply) const { return reply.body; }
-  // The stored session has failed its check with that code. True when the adapter goes on to answer by itself.
+  // The stored session has failed its check with that code. True when the adapter goes on to answer by
+  // itself.
   virtual bool RecoverSession(int code, const LoginCallback& callback) = 0;
   virtual Json SessionJson() const;
 

@@ -18,9 +18,10 @@ GoogleGameCenterController& GameCenter() {
 
 void GoogleAchievementsHelper::ReportTileDestroyed(ItemType type) {
   static constexpr std::pair<ItemType, Kind> KINDS[] = {
-      {ItemType::TileRed, Tomatoes},  {ItemType::TileGreen, Cucumbers},      {ItemType::TileBlue, Blackberries},
-      {ItemType::TileYellow, Lemons}, {ItemType::TilePurple, Eggplants},     {ItemType::TileOrange, Pumpkins},
-      {ItemType::TileWhite, Garlic},  {ItemType::SuperLongTile, Butterflies}};
+      {ItemType::TileRed, Tomatoes},      {ItemType::TileGreen, Cucumbers},
+      {ItemType::TileBlue, Blackberries}, {ItemType::TileYellow, Lemons},
+      {ItemType::TilePurple, Eggplants},  {ItemType::TileOrange, Pumpkins},
+      {ItemType::TileWhite, Garlic},      {ItemType::SuperLongTile, Butterflies}};
   for (const auto& [tile, kind] : KINDS) {
     if (tile == type) Count(kind);
   }
@@ -33,7 +34,8 @@ void GoogleAchievementsHelper::Count(Kind kind) {
 Routine GoogleAchievementsHelper::ReportAchievementProgress() {
   while (GameCenter().CanReportAchievement()) {
     for (size_t kind = 0; kind < _toReport.size(); ++kind) {
-      if (const int count = std::exchange(_toReport[kind], 0)) GameCenter().IncrementAchievement(NAMES[kind], count);
+      if (const int count = std::exchange(_toReport[kind], 0))
+        GameCenter().IncrementAchievement(NAMES[kind], count);
       co_await EndOfFrame();
     }
     co_await Seconds(SECONDS_BETWEEN_ROUNDS);

@@ -7,8 +7,8 @@
 
 namespace bw {
 
-// Counts what is harvested in a level, and sends the counts to the games service every few seconds. Nothing is
-// counted while the player isn't signed in to it.
+// Counts what is harvested in a level, and sends the counts to the games service every few seconds. Nothing
+// is counted while the player isn't signed in to it.
 class GoogleAchievementsHelper : public Component {
  public:
   void ReportTileDestroyed(ItemType type);
@@ -19,7 +19,18 @@ class GoogleAchievementsHelper : public Component {
 
  private:
   // In the order of sending.
-  enum Kind { Tomatoes, Cucumbers, Lemons, Pumpkins, Eggplants, Blackberries, Garlic, Butterflies, Worms, Stones };
+  enum Kind {
+    Tomatoes,
+    Cucumbers,
+    Lemons,
+    Pumpkins,
+    Eggplants,
+    Blackberries,
+    Garlic,
+    Butterflies,
+    Worms,
+    Stones
+  };
 
   void Count(Kind kind);
 

@@ -76,9 +76,9 @@ void InviteWindow::Init(std::function<void(bool)> callback, InviteWindowMode mod
 
 std::vector<SocialProfile> InviteWindow::SelectProfiles() const {
   if (!Hub().WasLoginedBefore()) return {};
-  return Hub().SortFriendsByRecentInvites(
-      Hub().GetCurrentType(),
-      _mode == InviteWindowMode::Request ? Hub().Get50AppFriends() : Hub().Get50InvitableFriends());
+  return Hub().SortFriendsByRecentInvites(Hub().GetCurrentType(), _mode == InviteWindowMode::Request
+                                                                      ? Hub().Get50AppFriends()
+                                                                      : Hub().Get50InvitableFriends());
 }
 
 void InviteWindow::ShowLoginGroup(bool visible) {
@@ -162,7 +162,8 @@ void InviteWindow::OnLoginButtonPressed() {
   Hub().LoginAnyPlace(AuthWindowDocking::Other);
 }
 
-// The sign-in usually ends, or never begins, while its own window covers this one, so no event can be relied on.
+// The sign-in usually ends, or never begins, while its own window covers this one, so no event can be relied
+// on.
 void InviteWindow::OnUpdate() {
   if (!_startLogin || Hub().IsProcessContinue(SocialProccesType::Login)) return;
   _startLogin = false;

@@ -12,8 +12,8 @@ class Text;
 class TextInput;
 class VkInviteFriendNode;
 
-// Pages of VK friends who don't play yet, with a search. VK takes one invitation at a time, so each friend has a
-// button; it stays off for the rest of the run once they have been invited.
+// Pages of VK friends who don't play yet, with a search. VK takes one invitation at a time, so each friend
+// has a button; it stays off for the rest of the run once they have been invited.
 class VkInviteWindow : public WindowWithCloseButton {
  public:
   // Shows these in place of the player's own friends.

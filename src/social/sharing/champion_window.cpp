@@ -24,8 +24,9 @@ void ChampionWindow::Init(Action callback, const MiniTopPersonData& player,
   _header->SetText(Format(LangManager::GetText(LangElement::championLevelDialogTitle),
                           AppController::GetReadableLevelNumber(season, level)));
   _topController->Init(player, std::move(others));
-  _sharing->Init([] { return WallPosts::Champion(AppController::GetInstance().GetCurrentReadableLevelNubmer()); },
-                 [this] { CloseWindow(); });
+  _sharing->Init(
+      [] { return WallPosts::Champion(AppController::GetInstance().GetCurrentReadableLevelNubmer()); },
+      [this] { CloseWindow(); });
 }
 
 void ChampionWindow::CloseWindow() {

@@ -12,7 +12,8 @@ namespace {
 using enum SocialNetworkType;
 
 PostWallData MakePost(std::string message, const std::function<std::string(SocialNetworkType)>& pictureFor) {
-  PostWallData post(std::move(message), Integration::NetworkSetting(Facebook, "gamePage"), pictureFor(Facebook));
+  PostWallData post(std::move(message), Integration::NetworkSetting(Facebook, "gamePage"),
+                    pictureFor(Facebook));
   for (const SocialNetworkType network : {OK, VK}) {
     post.LinkSet.Set(network, Integration::NetworkSetting(network, "gamePage"));
     post.PictureSet.Set(network, pictureFor(network));

@@ -126,7 +126,8 @@ bool ViralController::IsCanSendStepsRequest() {
 
 void ViralController::ReportStepsRequestSended() {
   PlayerAskedMovesInCurrentGame() = true;
-  if (++Data().StepsRequestCount > UNPAUSED_STEPS_REQUESTS) Data().LastStepsRequestDateTime = GetClock().Now();
+  if (++Data().StepsRequestCount > UNPAUSED_STEPS_REQUESTS)
+    Data().LastStepsRequestDateTime = GetClock().Now();
   Save();
 }
 

@@ -70,8 +70,9 @@ void GameToMapWindowsRedirect::ShowPreparedChampionshipWindow() {
   const FriendsLevelScore* scores = hub.GetCachedFriendsScore(state.championSeason, state.championLevel);
   WindowsController::GetInstance()
       .ShowWindow<ChampionWindow>(WindowType::Champion)
-      ->Init(ShowNextWindow, player, scores ? scores->GetMiniTopPersonData() : std::vector<MiniTopPersonData>(),
-             state.championSeason, state.championLevel);
+      ->Init(ShowNextWindow, player,
+             scores ? scores->GetMiniTopPersonData() : std::vector<MiniTopPersonData>(), state.championSeason,
+             state.championLevel);
 }
 
 void GameToMapWindowsRedirect::ShowPreparedItemFoundWindow() {

@@ -59,7 +59,8 @@ void MenuGUIController::OnStart() {
   if (firstLaunch && app.SocialWorker->GetCurrentType() == SocialNetworkType::VK) RefreshLogin();
   if (firstLaunch || UserDataHolder::OnGooglePlayGames())
     app.GoogleGameCenterController->TryLoginGooglePlayGames(firstLaunch);
-  _autoAuthWindowStart = !app.SocialWorker->WasLoginedBefore() && !UserDataHolder::Session().FirstAuthWindowPassed;
+  _autoAuthWindowStart =
+      !app.SocialWorker->WasLoginedBefore() && !UserDataHolder::Session().FirstAuthWindowPassed;
   CheckPlayReady();
   app.Top100Controller->UpdateRating();
   SaleDataHolder::FindSeasonalSalePackNow();

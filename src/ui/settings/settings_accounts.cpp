@@ -71,8 +71,8 @@ void SettingsAccounts::RefreshIsAuthed() {
 }
 
 void SettingsAccounts::VisitGamePage(SocialNetworkType network) {
-  _switcher->WhenSignedIn(network,
-                          [network] { GetDevice().OpenLink(Integration::NetworkSetting(network, "gamePage")); });
+  _switcher->WhenSignedIn(
+      network, [network] { GetDevice().OpenLink(Integration::NetworkSetting(network, "gamePage")); });
 }
 
 }  // namespace bw

@@ -15,10 +15,12 @@ namespace {
 
 std::vector<SocialProfile> SampleFriends() {
   std::vector<SocialProfile> friends;
-  for (const char* name : {"Hazel Thornbury", "Олег Садовников", "Maximiliana-Rose Oakes", "Tom Barley", "Clara Finch",
-                           "Анна Вишнёва", "Felix Rowan", "Mabel Fern", "Noah Birch", "Sophie Wren", "Henry Moss"}) {
+  for (const char* name :
+       {"Hazel Thornbury", "Олег Садовников", "Maximiliana-Rose Oakes", "Tom Barley", "Clara Finch",
+        "Анна Вишнёва", "Felix Rowan", "Mabel Fern", "Noah Birch", "Sophie Wren", "Henry Moss"}) {
     const std::vector<std::string> names = Split(name, ' ');
-    friends.push_back({.Uid = ToText(friends.size() + 1), .Name = name, .FirstName = names[0], .LastName = names[1]});
+    friends.push_back(
+        {.Uid = ToText(friends.size() + 1), .Name = name, .FirstName = names[0], .LastName = names[1]});
   }
   return friends;
 }
@@ -29,19 +31,23 @@ void AddSignInSamples(WindowSamples& samples) {
                           [](auto& window) { window.Init(nullptr, AuthWindowDocking::AppStart, [] {}); });
   samples.Add<AuthWindow>(WindowType::Auth, [](auto& window) { window.ShowAttemptIndication(true, VK); });
   samples.Add<AuthWindow>(WindowType::Auth, [](auto& window) { window.ShowSuccessIndication(OK); });
-  samples.Add<AuthFailWindow>(WindowType::AuthFail, [](auto& window) { window.Init(Facebook, nullptr, nullptr); });
+  samples.Add<AuthFailWindow>(WindowType::AuthFail,
+                              [](auto& window) { window.Init(Facebook, nullptr, nullptr); });
   for (const bool isFirstTime : {true, false}) {
-    samples.Add<AuthSucessWindow>(WindowType::AuthSuccess, [=](auto& window) { window.Init(isFirstTime, nullptr); });
+    samples.Add<AuthSucessWindow>(WindowType::AuthSuccess,
+                                  [=](auto& window) { window.Init(isFirstTime, nullptr); });
     samples.Add<GooglePlayGamesWindow>(WindowType::GooglePlayGamesLogin,
                                        [=](auto& window) { window.UpdateAchievementsButton(!isFirstTime); });
   }
 }
 
 void AddFriendsSamples(WindowSamples& samples) {
-  samples.Add<InviteWindow>(WindowType::InviteFriends, [](auto& window) { window.ShowFriends(SampleFriends()); });
+  samples.Add<InviteWindow>(WindowType::InviteFriends,
+                            [](auto& window) { window.ShowFriends(SampleFriends()); });
   samples.Add<InviteWindow>(WindowType::InviteFriends,
                             [](auto& window) { window.Init(nullptr, InviteWindowMode::Request); });
-  samples.Add<VkInviteWindow>(WindowType::VkInvite, [](auto& window) { window.ShowFriends(SampleFriends()); });
+  samples.Add<VkInviteWindow>(WindowType::VkInvite,
+                              [](auto& window) { window.ShowFriends(SampleFriends()); });
   samples.Add<VkInviteWindow>(WindowType::VkInvite, [](auto& window) { window.ShowFriends({}); });
   samples.Add<ChampionWindow>(WindowType::Champion, [](auto& window) {
     MiniTopPersonData player;

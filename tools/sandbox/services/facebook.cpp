@@ -19,7 +19,8 @@ Json Describe(const SocialNetwork& network, const Person& person) {
 Reply AnswerGraph(const SocialNetwork& network, const Request& request) {
   const std::string token = request.params.GetString("access_token");
   if (!network.Accepts(token)) {
-    const Json error = Json::Object({{"type", "OAuthException"}, {"message", "Invalid access token " + token}});
+    const Json error =
+        Json::Object({{"type", "OAuthException"}, {"message", "Invalid access token " + token}});
     return Reply::Of(Json::Object({{"error", error}}), 400);
   }
   if (request.groups[0].empty()) return Reply::Of(Describe(network, network.Player()));
@@ -52,7 +53,8 @@ void AddFacebook(const Service& service) {
   service.Setting("social.facebook.sdk", service.Url("/sdk"));
   service.Setting("social.facebook.permissions", "public_profile,user_friends");
 
-  service.Route("/v3\\.1/me(/friends|)", [network](const Request& request) { return AnswerGraph(*network, request); });
+  service.Route("/v3\\.1/me(/friends|)",
+                [network](const Request& request) { return AnswerGraph(*network, request); });
   service.Route("/sdk/(init|activate|login|logout)", [network, sdkToken](const Request& request) {
     const std::string& command = request.groups[0];
     if (command == "login") *sdkToken = network->IsCancelled() ? "" : network->IssueToken();
@@ -61,8 +63,9 @@ void AddFacebook(const Service& service) {
   });
   service.Route("/sdk/(share|request)", [network](const Request& request) {
     const Json dialog = Json::Parse(request.body);
-    return Reply::Of(Json::Object(
-        {{"result", request.groups[0] == "share" ? Share(*network, dialog) : SendRequest(*network, dialog)}}));
+    return Reply::Of(
+        Json::Object({{"result", request.groups[0] == "share" ? Share(*network, dialog)
+                                                              : SendRequest(*network, dialog)}}));
   });
 }
 

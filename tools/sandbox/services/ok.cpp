@@ -46,7 +46,8 @@ Json CallApi(const SocialNetwork& network, const Json& params) {
 
   const std::string method = params.GetString("method");
   if (method == "users.getCurrentUser") return Describe(network, network.Player());
-  if (method == "friends.getAppUsers") return Json::Object({{"uids", Json::ArrayOf(network.FriendIds(true))}});
+  if (method == "friends.getAppUsers")
+    return Json::Object({{"uids", Json::ArrayOf(network.FriendIds(true))}});
   if (method == "friends.get") return Json::ArrayOf(network.FriendIds(false));
   if (method != "users.getInfo") return Error(3, "METHOD");
   Json people = Json::Array();
@@ -96,8 +97,10 @@ void AddOk(const Service& service) {
   service.Setting("social.ok.connectHost", service.Url());
   service.Setting("social.ok.redirectHost", service.Url());
 
-  service.Route("/fb\\.do", [network](const Request& request) { return Reply::Of(CallApi(*network, request.params)); });
-  service.Route("/oauth/authorize", [network](const Request& request) { return Authorize(*network, request.params); });
+  service.Route("/fb\\.do",
+                [network](const Request& request) { return Reply::Of(CallApi(*network, request.params)); });
+  service.Route("/oauth/authorize",
+                [network](const Request& request) { return Authorize(*network, request.params); });
   service.Route("/oauth/token\\.do", [network](const Request& request) {
     if (request.params.GetString("client_secret") == SECRET_KEY)
       return Reply::Of(Json::Object({{"access_token", network->IssueToken()}}));

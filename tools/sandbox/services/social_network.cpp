@@ -14,10 +14,11 @@ const Person PLAYERS[] = {{"101", "Hazel", "Thornbury", true, true},
                           {"103", "Maximiliana-Rose", "Oakes", true, true},
                           {"104", "Tom", "Barley", false, true}};
 
-constexpr const char* OTHERS[] = {
-    "Анна Вишнёва", "Борис Лугов", "Clara Finch",    "Дмитрий Полев", "Elsie Marsh", "Felix Rowan",  "Галина Яблокова",
-    "Henry Moss",   "Ирина Лугова", "Jasper Reed",   "Kate Sorrel",   "Лев Дубов",   "Mabel Fern",   "Noah Birch",
-    "Ольга Мятлик", "Peter Alder",  "Quinn Clover",  "Роман Хмелёв",  "Sophie Wren"};
+constexpr const char* OTHERS[] = {"Анна Вишнёва", "Борис Лугов",  "Clara Finch",     "Дмитрий Полев",
+                                  "Elsie Marsh",  "Felix Rowan",  "Галина Яблокова", "Henry Moss",
+                                  "Ирина Лугова", "Jasper Reed",  "Kate Sorrel",     "Лев Дубов",
+                                  "Mabel Fern",   "Noah Birch",   "Ольга Мятлик",    "Peter Alder",
+                                  "Quinn Clover", "Роман Хмелёв", "Sophie Wren"};
 
 std::string DrawPortrait(int seed) {
   static constexpr const char* SKIES[] = {"#9fd8f5", "#c7e89a", "#ffd98a", "#e2c4f2", "#ffc1b0"};
@@ -29,7 +30,8 @@ std::string DrawPortrait(int seed) {
 <path d="M25 46Q32 18 54 22T75 46Q58 42 48 32Q40 43 25 46" fill="{1}"/>
 <circle cx="41" cy="52" r="3" fill="#40260f"/><circle cx="59" cy="52" r="3" fill="#40260f"/>
 <path d="M41 62Q50 72 59 62Z" fill="#b8433a"/></svg>)",
-                SKIES[seed % std::size(SKIES)], HAIRS[seed % std::size(HAIRS)], SHIRTS[seed % std::size(SHIRTS)]);
+                SKIES[seed % std::size(SKIES)], HAIRS[seed % std::size(HAIRS)],
+                SHIRTS[seed % std::size(SHIRTS)]);
 }
 
 }  // namespace

@@ -19,12 +19,13 @@ struct Person {
   bool plays = false;
 };
 
-// What the three networks have in common: one player with the same friends on each, their portraits, the tokens
-// that have been handed out, and a list of what the player has sent.
+// What the three networks have in common: one player with the same friends on each, their portraits, the
+// tokens that have been handed out, and a list of what the player has sent.
 class SocialNetwork {
  public:
   // Adds the routes, commands and settings that every network has.
-  static std::shared_ptr<SocialNetwork> Add(const Service& service, const std::string& name, std::string playerId);
+  static std::shared_ptr<SocialNetwork> Add(const Service& service, const std::string& name,
+                                            std::string playerId);
 
   SocialNetwork(const Service& service, std::string playerId);
 

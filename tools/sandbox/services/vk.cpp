@@ -29,11 +29,13 @@ class Vk {
   Json Call(const std::string& method, const Json& params) {
     if (params.GetString("v") != "5.131") return Error(8, "Invalid request: v is required", params);
     if (method == "groups.isMember") return Response(_groups.contains(params.GetString("group_id")) ? 1 : 0);
-    if (!_network->Accepts(params.GetString("access_token"))) return Error(5, "User authorization failed", params);
+    if (!_network->Accepts(params.GetString("access_token")))
+      return Error(5, "User authorization failed", params);
 
     if (method == "users.get") return Response(Users(params));
     if (method == "friends.getAppUsers") return Response(Numbers(_network->FriendIds(true)));
-    if (method == "friends.get") return Response(Json::Object({{"items", Numbers(_network->FriendIds(false))}}));
+    if (method == "friends.get")
+      return Response(Json::Object({{"items", Numbers(_network->FriendIds(false))}}));
     if (method == "apps.sendRequest") return SendRequest(params);
     if (method == "wall.post") return Post(params);
     if (method == "groups.join") return JoinGroup(params.GetString("group_id"));
@@ -62,8 +64,8 @@ class Vk {
  private:
   Json Users(const Json& params) const {
     Json users = Json::Array();
-    for (const Person& person :
-         params.Has("user_ids") ? _network->Find(params.GetString("user_ids")) : std::vector{_network->Player()}) {
+    for (const Person& person : params.Has("user_ids") ? _network->Find(params.GetString("user_ids"))
+                                                       : std::vector{_network->Player()}) {
       users.Add(Json::Object({{"id", ParseInt(person.id).value()},
                               {"first_name", person.firstName},
                               {"last_name", person.lastName},
@@ -80,12 +82,14 @@ class Vk {
       reply.Edit("error").Set("redirect_uri", _network->Url("/confirm/" + to));
       return reply;
     }
-    _network->NoteSent(params.GetString("type"), Json::Object({{"message", params["text"]}, {"to", Json::Array({to})}}));
+    _network->NoteSent(params.GetString("type"),
+                       Json::Object({{"message", params["text"]}, {"to", Json::Array({to})}}));
     return Response(1);
   }
 
   Json Post(const Json& params) {
-    _network->NoteSent("post", Json::Object({{"message", params["message"]}, {"attachments", params["attachments"]}}));
+    _network->NoteSent(
+        "post", Json::Object({{"message", params["message"]}, {"attachments", params["attachments"]}}));
     return Response(Json::Object({{"post_id", 1}}));
   }
 
@@ -113,8 +117,9 @@ void AddVk(const Service& service) {
   service.Setting("social.vk.gamesGroupId", "72");
   service.Setting("social.vk.gamesGroupPage", service.Url("/club72"));
 
-  service.Route("/method/(.+)",
-                [vk](const Request& request) { return Reply::Of(vk->Call(request.groups[0], request.params)); });
+  service.Route("/method/(.+)", [vk](const Request& request) {
+    return Reply::Of(vk->Call(request.groups[0], request.params));
+  });
   service.Route("/confirm/(\\d+)", [vk](const Request& request) { return vk->Confirm(request.groups[0]); });
   service.Route("/upload", [](const Request&) {
     return Reply::Of(Json::Object({{"server", 1}, {"photo", "[{}]"}, {"hash", "uploaded"}}));
