@@ -90,9 +90,9 @@ Routine AppController::Loading() {
   co_await LoadingStep([this] { AdHelper->Init(); });
   // 14: the games service and the top lists.
   co_await LoadingStep([this] {
-    GoogleGameCenterController->InitGooglePlayGames();
     Top100Controller = std::make_unique<TopController>(*SocialWorker);
     _loadingCompleted = true;
+    GoogleGameCenterController->InitGooglePlayGames();
   });
   // 15: the report of completed seasons.
 

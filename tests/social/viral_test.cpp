@@ -5,6 +5,7 @@
 #include "social/sharing/post_wall_pictures.h"
 #include "social/social_test.h"
 #include "social/viral/viral_controller.h"
+#include "social/viral/viral_tractor_window_entry.h"
 
 namespace bw {
 namespace {
@@ -60,6 +61,17 @@ TEST_F(QuestTest, TheGamesServiceCanBeJoinedFromTheMap) {
   EXPECT_EQ(sandbox.Records("games", "show").size(), 1u);
   Start();
   EXPECT_TRUE(UserDataHolder::OnGooglePlayGames());
+}
+
+TEST_F(QuestTest, ATractorSeatFillsWhenItsPortraitComes) {
+  Start();
+  auto& seat = Instantiate<ViralTractorWindowEntry>("social/tractor_seat", GetScene().Stage());
+  seat.MyKindOfEntry = ViralTractorWindowEntry::ViralTractorKindOfEntry::Mate;
+  seat.Init();
+  seat.InitAuth("101", Integration::NetworkSetting(Network::VK, "apiHost") + "/portrait/101.svg");
+  const Node& ready = *seat.GetNode().Find("ReadyUp");
+  EXPECT_FALSE(ready.IsActive());
+  Until([&] { return ready.IsActive(); });
 }
 
 using ViralTest = GameTest;

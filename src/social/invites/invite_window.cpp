@@ -1,6 +1,5 @@
 #include "social/invites/invite_window.h"
 
-#include "app/app_controller.h"
 #include "app/text/lang_manager.h"
 #include "app/text/text_localizator.h"
 #include "base/log.h"
@@ -10,20 +9,16 @@
 #include "engine/widgets/grid.h"
 #include "engine/widgets/scroll_view.h"
 #include "engine/widgets/toggle.h"
-#include "server/hub/social_worker.h"
 #include "social/adapters/vk_mobile_adapter.h"
 #include "social/integration.h"
 #include "social/invites/friend_node.h"
 #include "social/sharing/ui_base_share_indication.h"
+#include "social/social_hub.h"
 
 namespace bw {
 namespace {
 
 constexpr int COLUMNS_IN_VIEW = 2;
-
-SocialWorker& Hub() {
-  return *AppController::GetInstance().SocialWorker;
-}
 
 }  // namespace
 
@@ -66,7 +61,7 @@ void InviteWindow::Init(std::function<void(bool)> callback, InviteWindowMode mod
   _mode = mode;
   const bool isRequest = mode == InviteWindowMode::Request;
   _inviteLabel->SetElement(isRequest ? LangElement::btn_ask : LangElement::btn_invite);
-  (isRequest ? Hub().OnFriendsRequestFinished : Hub().OnFriendsInviteFinished)
+  (isRequest ? SocialHub().OnFriendsRequestFinished : SocialHub().OnFriendsInviteFinished)
       .Subscribe(this, &InviteWindow::OnFriendsRequestOrInviteFinished);
 
   const std::vector<SocialProfile> profiles = SelectProfiles();
@@ -75,10 +70,10 @@ void InviteWindow::Init(std::function<void(bool)> callback, InviteWindowMode mod
 }
 
 std::vector<SocialProfile> InviteWindow::SelectProfiles() const {
-  if (!Hub().WasLoginedBefore()) return {};
-  return Hub().SortFriendsByRecentInvites(Hub().GetCurrentType(), _mode == InviteWindowMode::Request
-                                                                      ? Hub().Get50AppFriends()
-                                                                      : Hub().Get50InvitableFriends());
+  if (!SocialHub().WasLoginedBefore()) return {};
+  return SocialHub().SortFriendsByRecentInvites(
+      SocialHub().GetCurrentType(), _mode == InviteWindowMode::Request ? SocialHub().Get50AppFriends()
+                                                                       : SocialHub().Get50InvitableFriends());
 }
 
 void InviteWindow::ShowLoginGroup(bool visible) {
@@ -123,11 +118,11 @@ void InviteWindow::Slide(int direction) {
 void InviteWindow::OnInviteButtonPressed() {
   std::vector<std::string> ids = SelectedIds();
   if (ids.empty()) return CloseWindow(false);
-  const SocialNetworkType network = Hub().GetCurrentType();
+  const SocialNetworkType network = SocialHub().GetCurrentType();
   if (network == SocialNetworkType::VK) return AskOnVk(std::move(ids));
   if (network != SocialNetworkType::OK && network != SocialNetworkType::Facebook) return;
 
-  Hub().RefreshFriendsSortInfo(network, ids);
+  SocialHub().RefreshFriendsSortInfo(network, ids);
   _indication->StartShare();
   const bool isRequest = _mode == InviteWindowMode::Request;
   InviteData data(
@@ -135,8 +130,8 @@ void InviteWindow::OnInviteButtonPressed() {
       Integration::NetworkSetting(network, "gamePage"));
   data.UserIds = std::move(ids);
   _inviteData = std::make_shared<InviteData>(std::move(data));
-  if (isRequest) return Hub().Request(_inviteData);
-  Hub().Invite(_inviteData);
+  if (isRequest) return SocialHub().Request(_inviteData);
+  SocialHub().Invite(_inviteData);
 }
 
 void InviteWindow::AskOnVk(std::vector<std::string> ids) {
@@ -159,15 +154,15 @@ void InviteWindow::OnLoginButtonPressed() {
   _startLogin = true;
   _loginOffer->SetActive(false);
   _loadingIndicator->SetActive(true);
-  Hub().LoginAnyPlace(AuthWindowDocking::Other);
+  SocialHub().LoginAnyPlace(AuthWindowDocking::Other);
 }
 
 // The sign-in usually ends, or never begins, while its own window covers this one, so no event can be relied
 // on.
 void InviteWindow::OnUpdate() {
-  if (!_startLogin || Hub().IsProcessContinue(SocialProccesType::Login)) return;
+  if (!_startLogin || SocialHub().IsProcessContinue(SocialProccesType::Login)) return;
   _startLogin = false;
-  if (!Hub().IsLogined()) return CloseWindow(false);
+  if (!SocialHub().IsLogined()) return CloseWindow(false);
   ShowFriends(SelectProfiles());
 }
 

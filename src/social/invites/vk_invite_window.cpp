@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <set>
 
-#include "app/app_controller.h"
 #include "app/text/lang_manager.h"
 #include "base/text.h"
 #include "engine/scene/binder.h"
@@ -12,9 +11,9 @@
 #include "engine/widgets/button.h"
 #include "engine/widgets/text.h"
 #include "engine/widgets/text_input.h"
-#include "server/hub/social_worker.h"
 #include "social/integration.h"
 #include "social/invites/friend_node.h"
+#include "social/social_hub.h"
 
 namespace bw {
 namespace {
@@ -22,14 +21,10 @@ namespace {
 constexpr int PER_PAGE = 9;
 constexpr float SEARCH_UPDATE_DELAY = 0.5f;
 
-SocialWorker& Hub() {
-  return *AppController::GetInstance().SocialWorker;
-}
-
 // Follows the hub by itself, since an invitation can fail after the window has closed.
 struct Invited : Tracked {
   Invited() {
-    Hub().OnFriendsInviteFinished.Subscribe(this, [this](bool success, const InviteDataPtr& invite) {
+    SocialHub().OnFriendsInviteFinished.Subscribe(this, [this](bool success, const InviteDataPtr& invite) {
       if (success || !invite) return;
       for (const std::string& id : invite->UserIds) ids.erase(id);
     });
@@ -45,7 +40,7 @@ std::set<std::string>& InvitedIds() {
 std::vector<SocialProfile> ShuffledFriends() {
   std::vector<SocialProfile> fresh;
   std::vector<SocialProfile> invited;
-  for (const SocialProfile& profile : Hub().InvitableFriends()) {
+  for (const SocialProfile& profile : SocialHub().InvitableFriends()) {
     if (InvitedIds().contains(profile.Uid)) {
       invited.push_back(profile);
     } else {
@@ -53,7 +48,7 @@ std::vector<SocialProfile> ShuffledFriends() {
     }
   }
   fresh.insert(fresh.end(), invited.begin(), invited.end());
-  return Hub().SortFriendsByRecentInvites(SocialNetworkType::VK, std::move(fresh));
+  return SocialHub().SortFriendsByRecentInvites(SocialNetworkType::VK, std::move(fresh));
 }
 
 }  // namespace
@@ -71,7 +66,8 @@ void VkInviteWindow::Bind(Binder& bind) {
 void VkInviteWindow::OnCreate() {
   if (!AppController::HasInstance()) return;
   ShowFriends(ShuffledFriends());
-  Hub().OnFriendsInviteFinished.Subscribe(this, [this](bool, const InviteDataPtr&) { RefreshButtons(); });
+  SocialHub().OnFriendsInviteFinished.Subscribe(this,
+                                                [this](bool, const InviteDataPtr&) { RefreshButtons(); });
 }
 
 void VkInviteWindow::OnEnable() {
@@ -131,11 +127,11 @@ void VkInviteWindow::RefreshButtons() const {
 void VkInviteWindow::Invite(const std::string& id) const {
   InvitedIds().insert(id);
   RefreshButtons();
-  Hub().RefreshFriendsSortInfo(SocialNetworkType::VK, id);
+  SocialHub().RefreshFriendsSortInfo(SocialNetworkType::VK, id);
   InviteData invite(LangManager::GetText(LangElement::invite_friends_message),
                     Integration::NetworkSetting(SocialNetworkType::VK, "gamePage"));
   invite.UserIds = {id};
-  Hub().Invite(std::make_shared<InviteData>(std::move(invite)));
+  SocialHub().Invite(std::make_shared<InviteData>(std::move(invite)));
 }
 
 }  // namespace bw

@@ -1,11 +1,10 @@
 #include "social/sign_in/account_switcher.h"
 
-#include "app/app_controller.h"
 #include "base/log.h"
 #include "engine/scene/binder.h"
 #include "engine/widgets/button.h"
-#include "server/hub/social_worker.h"
 #include "social/sign_in/auth_fail_window.h"
+#include "social/social_hub.h"
 #include "ui/windows/confirm_window.h"
 #include "ui/windows/windows_controller.h"
 
@@ -14,10 +13,6 @@ namespace {
 
 // Facebook's dialogs can be left without an answer.
 constexpr float FACEBOOK_LOCK_SECONDS = 8;
-
-SocialWorker& Hub() {
-  return *AppController::GetInstance().SocialWorker;
-}
 
 }  // namespace
 
@@ -33,10 +28,10 @@ void AccountSwitcher::Bind(Binder& bind) {
 }
 
 void AccountSwitcher::WhenSignedIn(SocialNetworkType network, Action then) {
-  if (!Hub().IsInternet()) return Hub().ShowNoInternetMessage();
-  const bool isCurrent = Hub().GetCurrentType() == network;
-  if (isCurrent && Hub().IsLogined()) return then();
-  if (isCurrent || !Hub().WasLoginedBefore()) return AuthBy(network, std::move(then));
+  if (!SocialHub().IsInternet()) return SocialHub().ShowNoInternetMessage();
+  const bool isCurrent = SocialHub().GetCurrentType() == network;
+  if (isCurrent && SocialHub().IsLogined()) return then();
+  if (isCurrent || !SocialHub().WasLoginedBefore()) return AuthBy(network, std::move(then));
   // The hub signs out of the old network by itself.
   WindowsController::GetInstance()
       .ShowWindow<ConfirmWindow>(WindowType::Confirm)
@@ -49,7 +44,7 @@ void AccountSwitcher::AuthBy(SocialNetworkType network, Action then) {
     _timeout =
         Tween::Sequence(*this).AppendInterval(FACEBOOK_LOCK_SECONDS).OnComplete([this] { SetBusy(false); });
   }
-  Hub().Login(network, [self = Ref(this), network, then](const LoginResponse& response) {
+  SocialHub().Login(network, [self = Ref(this), network, then](const LoginResponse& response) {
     if (!self) return;
     Log::Info("On Login Finished");
     self->SetBusy(false);
@@ -64,8 +59,8 @@ void AccountSwitcher::AuthBy(SocialNetworkType network, Action then) {
 
 void AccountSwitcher::Logout() {
   SetBusy(true);
-  Hub().Logout([self = Ref(this)] {
-    Hub().OnLogoutFinished.Raise(true);
+  SocialHub().Logout([self = Ref(this)] {
+    SocialHub().OnLogoutFinished.Raise(true);
     if (self) self->SetBusy(false);
   });
 }

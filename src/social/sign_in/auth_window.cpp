@@ -1,16 +1,15 @@
 #include "social/sign_in/auth_window.h"
 
-#include "app/app_controller.h"
 #include "app/text/lang_manager.h"
 #include "base/text.h"
 #include "engine/scene/binder.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/text.h"
 #include "progress/user_data_holder.h"
-#include "server/hub/social_worker.h"
 #include "social/apple_sign_in.h"
 #include "social/sign_in/auth_fail_window.h"
 #include "social/sign_in/auth_sucess_window.h"
+#include "social/social_hub.h"
 #include "ui/map/map_gui_controller.h"
 #include "ui/windows/windows_controller.h"
 
@@ -21,10 +20,6 @@ using enum AuthWindowDocking;
 using enum SocialNetworkType;
 
 constexpr float CLOSE_LOCK_SECONDS = 2;
-
-SocialWorker& Hub() {
-  return *AppController::GetInstance().SocialWorker;
-}
 
 std::string NetworkText(SocialNetworkType type) {
   const bool isRussian = LangManager::CurrentLanguage() == LangType::RU;
@@ -94,7 +89,7 @@ void AuthWindow::Init(NetworkCallback callback, AuthWindowDocking parrentReason,
   _fromMenuCallback = std::move(menuCallback);
   UserDataHolder::Session().FirstAuthWindowPassed = true;
   RefreshNetworks();
-  _rewardGroup->SetActive(Hub().NeverLoginedBefore());
+  _rewardGroup->SetActive(SocialHub().NeverLoginedBefore());
   _mainDialogue->SetText(Wording(GreetingFor(parrentReason)));
 
   const bool waitsForChoice = IsFromMenu() || parrentReason == StartGame || parrentReason == WinGame;
@@ -114,7 +109,7 @@ bool AuthWindow::IsFromMenu() const {
 }
 
 void AuthWindow::PressNetwork(SocialNetworkType type) {
-  if (!Hub().IsInternet()) return Hub().ShowNoInternetMessage();
+  if (!SocialHub().IsInternet()) return SocialHub().ShowNoInternetMessage();
   if (!UserDataHolder::Session().authWindowWasForcedExit) OnSocialNetworkButtonPressed(type);
 }
 
@@ -129,8 +124,8 @@ void AuthWindow::OnSocialNetworkButtonPressed(SocialNetworkType type) {
 void AuthWindow::BeginLoginAttempt(SocialNetworkType type) {
   if (type == None) return;
   ShowAttemptIndication(true, type);
-  Hub().Login(type, [self = Ref(this)](const LoginResponse& response) {
-    if (response.IsSuccess()) UserDataHolder::SetChosenNetwork(Hub().GetCurrentType());
+  SocialHub().Login(type, [self = Ref(this)](const LoginResponse& response) {
+    if (response.IsSuccess()) UserDataHolder::SetChosenNetwork(SocialHub().GetCurrentType());
     if (self && !self->IsClosing()) return self->OnLoginFinished(response);
     UserDataHolder::Session().authWindowWasForcedExit = false;
   });
@@ -142,7 +137,7 @@ void AuthWindow::OnLoginFinished(const LoginResponse& response) {
   session.PreviousMapPosition = {};
   _rewardIsNeeded = response.IsSuccess() && response.IsTakeReward;
   if (response.IsSuccess()) {
-    ShowSuccessIndication(Hub().GetCurrentType());
+    ShowSuccessIndication(SocialHub().GetCurrentType());
     MapGUIController::AuthInMenu() = true;
     session.PlayerOrderAutoLaunchLevel = false;
     return;
