@@ -33,6 +33,8 @@
 #include "social/games/google_game_center_controller.h"
 #include "ui/windows/info_window.h"
 #include "ui/windows/windows_controller.h"
+#include "analytics/cloud_services_helper.h"
+#include "devtools/cheats/test_cheats_helper.h"
 
 namespace bw {
 
@@ -67,6 +69,8 @@ void AppController::OnStart() {
   Logger::Init();
   Button::OnAudibleClick().Subscribe(this, [] { SoundManager::PlayClip("effects/button"); });
   StartRoutine(Loading());
+  CloudServicesHelper::InitCloudServices(*this);
+  TestCheatsHelper = std::make_unique<bw::TestCheatsHelper>();
 }
 
 void AppController::OnUpdate() {

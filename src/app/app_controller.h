@@ -19,6 +19,7 @@ class PaymentController;
 struct SeasonLevel;
 class Slider;
 class SocialWorker;
+class TestCheatsHelper;
 class Text;
 class TopController;
 class WindowsController;
@@ -88,6 +89,7 @@ class AppController : public Component {
   Ref<bw::AvatarLoader> AvatarLoader;
   Ref<bw::GoogleGameCenterController> GoogleGameCenterController;
   Ref<DeviceIdBridge> IdBridge;
+  std::unique_ptr<bw::TestCheatsHelper> TestCheatsHelper;
   Ref<bw::NotificationSender> NotificationSender;
 
   Event<> OnApplicationPaused;
@@ -113,6 +115,7 @@ class AppController : public Component {
   void InitLanguages() const;
   Routine LoadSeasonsFromServer();
   Routine ShowStartupWindow();
+  static Routine UpdateCompletedSeasons();
   void InitProgressBar(int steps) const;
   Routine UpdateProgressBar();
 

@@ -23,6 +23,9 @@
 #include "social/games/google_game_center_controller.h"
 #include "social/viral/viral_controller.h"
 #include "ui/windows/windows_controller.h"
+#include "analytics/game_analytics.h"
+#include "analytics/cloud_services_helper.h"
+#include "progress/game_constants.h"
 
 namespace bw {
 
@@ -52,7 +55,10 @@ Routine AppController::Loading() {
   // 1: the texts.
   co_await LoadingStep([this] { InitLanguages(); });
   // 2: the device's id and analytics.
-  co_await LoadingStep([this] { IdBridge->Init(); });
+  co_await LoadingStep([this] {
+ IdBridge->Init();
+ GameAnalytics::Init();
+});
   // 3: live events and notifications.
   co_await LoadingStep([] {
     InitEvents();
@@ -95,6 +101,7 @@ Routine AppController::Loading() {
     GoogleGameCenterController->InitGooglePlayGames();
   });
   // 15: the report of completed seasons.
+  co_await UpdateCompletedSeasons();
 
   // 16: the menu.
   GetScene().LoadScreen(MENU_SCENE_NAME);
@@ -129,6 +136,18 @@ Routine AppController::ShowStartupWindow() {
   LoadingScreen->SetAsLastSibling();
   GetStore().SetInt(STARTUP_COMPLETE_KEY, 1);
   GetStore().Flush();
+}
+
+// The report is not worth holding the menu up for, so a slow check gets only a moment.
+Routine AppController::UpdateCompletedSeasons() {
+  constexpr double LONGEST_WAIT = 2;
+  const double deadline = Time::UnscaledSinceStart() + LONGEST_WAIT;
+  while (CloudServicesHelper::IsChecking() && Time::UnscaledSinceStart() < deadline) co_await NextFrame();
+  Log::Guard([] {
+    const OpenedLevelData opened = UserDataHolder::GetOpenedLevel();
+    const bool isSeasonDone = opened.OpenedLevel == GameConstants::MAX_LEVEL_IN_SEASON - 1 && UserDataHolder::IsLevelPassed(opened.OpenedSeason, opened.OpenedLevel);
+    CloudServicesHelper::SetSeasonCompleted(opened.OpenedSeason + (isSeasonDone ? 1 : 0));
+  });
 }
 
 void AppController::InitProgressBar(int steps) const {

@@ -15,6 +15,7 @@
 #include "progress/user_data_holder.h"
 #include "server/hub/social_worker.h"
 #include "ui/windows/windows_controller.h"
+#include "analytics/game_analytics.h"
 
 namespace bw {
 
@@ -114,6 +115,7 @@ void TaskController::EndLevel() {
   result.IsChampion = IsChampion(_points);
   _windowsHelper->ShowVictoryWindows(result);
   SoundManager::PlaySound(SoundType::LevelWin);
+  GameAnalytics::LogLevelEvent("win_level");
 }
 
 void TaskController::Loose() {
@@ -128,6 +130,7 @@ void TaskController::FireOnLevelLooseEvent() {
   SoundManager::PlaySound(SoundType::LevelLoose);
   RoyalRumbleController::Instance().ResetProgress();
   UserDataHolder::EndBattle(MakeEndData());
+  GameAnalytics::LogLevelEvent("lose_level");
 }
 
 void TaskController::ReportTileExplosion() {

@@ -24,6 +24,8 @@ struct HttpRequest {
   std::string body;
   // Real seconds for the whole request. With 0 only a connection that stalls is given up.
   double timeoutSeconds = 0;
+  // Whether the system's proxy, if it has one, is used.
+  bool useProxy = true;
 };
 
 // The answer to a request as far as it has come. It changes only inside Network::Poll.
@@ -72,6 +74,9 @@ class Network {
 
   [[nodiscard]] virtual HttpHandle Send(HttpRequest request) = 0;
   [[nodiscard]] virtual std::unique_ptr<Socket> Connect(const std::string& host, int port) = 0;
+
+  // How many HTTP connections may be open to one host; further requests wait.
+  virtual void SetConnectionsPerHost(int limit) = 0;
 
   // Call once a frame.
   virtual void Poll() = 0;

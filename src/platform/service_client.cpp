@@ -13,6 +13,10 @@ void ServiceClient::Call(std::string_view command, const Json& arguments, Answer
   _calls.push_back({_network.Send(std::move(request)), std::move(answer)});
 }
 
+void ServiceClient::Notify(std::string_view command, const Json& arguments) {
+  if (!_url.empty()) Call(command, arguments, [](const std::optional<Json>&) {});
+}
+
 // An answer may make further calls, so each call leaves the list before it is answered.
 void ServiceClient::Poll() {
   const auto isDone = [](const OpenCall& call) { return call.response->done; };

@@ -21,6 +21,8 @@ class ServiceClient {
   ServiceClient(Network& network, std::string url) : _network(network), _url(std::move(url)) {}
 
   void Call(std::string_view command, const Json& arguments, Answer answer);
+  // A call whose answer nobody needs.
+  void Notify(std::string_view command, const Json& arguments);
   void Poll();
 
  private:

@@ -8,7 +8,7 @@ namespace bw {
 
 WindowSamples::WindowSamples() {
   for (auto add :
-       {AddGeneralSamples, AddLevelSamples, AddMapSamples, AddShopSamples, AddSocialSamples, AddEventSamples})
+       {AddGeneralSamples, AddLevelSamples, AddMapSamples, AddSupportSamples, AddShopSamples, AddSocialSamples, AddEventSamples})
     add(*this);
 }
 

@@ -37,6 +37,7 @@ class WindowSamples {
 void AddGeneralSamples(WindowSamples& samples);
 void AddLevelSamples(WindowSamples& samples);
 void AddMapSamples(WindowSamples& samples);
+void AddSupportSamples(WindowSamples& samples);
 void AddShopSamples(WindowSamples& samples);
 void AddSocialSamples(WindowSamples& samples);
 void AddEventSamples(WindowSamples& samples);

@@ -6,6 +6,10 @@ namespace bw::sandbox {
 
 // Each is a file of services/.
 void AddAds(const Service& service);
+void AddAnalytics(const Service& service);
+void AddAppEvents(const Service& service);
+void AddCloud(const Service& service);
+void AddCollector(const Service& service);
 void AddContentHost(const Service& service);
 void AddDevice(const Service& service);
 void AddEventsServer(const Service& service);
@@ -19,6 +23,10 @@ void AddStore(const Service& service);
 
 void AddServices(Hub& hub) {
   AddAds({hub, "ads"});
+  AddAnalytics({hub, "analytics"});
+  AddAppEvents({hub, "appevents"});
+  AddCloud({hub, "cloud"});
+  AddCollector({hub, "collector"});
   AddContentHost({hub, "content"});
   AddDevice({hub, "device"});
   AddEventsServer({hub, "events"});

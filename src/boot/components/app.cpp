@@ -12,6 +12,8 @@
 #include "app/text/text_localizator.h"
 #include "app/text/ui_text_controller.h"
 #include "boot/components/components.h"
+#include "app/support/send_log_window.h"
+#include "app/support/ts_window_controller.h"
 
 namespace bw {
 
@@ -28,6 +30,8 @@ void RegisterAppComponents(ComponentRegistry& registry) {
   registry.Add<GUILocalizedText>("GUILocalizedText");
   registry.Add<SoundItemCustom>("SoundItemCustom");
   registry.Add<DeviceIdBridge>("DeviceIdBridge");
+  registry.Add<SendLogWindow>("SendLogWindow");
+  registry.Add<TSWindowController>("TSWindowController");
   registry.Add<NotificationSender>("NotificationSender");
 }
 

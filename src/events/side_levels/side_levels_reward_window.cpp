@@ -8,6 +8,7 @@
 #include "events/side_levels/side_levels_controller.h"
 #include "progress/user_data_holder.h"
 #include "ui/rewards/reward_reveal_animation.h"
+#include "analytics/fb_analytics_controller.h"
 
 namespace bw {
 
@@ -26,6 +27,7 @@ void SideLevelsRewardWindow::OnStart() {
                              LangManager::CurrentLanguage() == LangType::RU ? "ч." : "h."));
   _coinsText->SetText(ToText(prize.rewards.Get(SideLevelsRewardType::Coins)));
   UserDataHolder::Award(CreateRewardData(prize));
+  FBAnalyticsController::SendEvent("harvest_battle_completed");
 
   _chest->Open();
   RewardRevealAnimation::Play(*this, {_unlimText->GetNode().Parent(), _coinsText->GetNode().Parent()});

@@ -10,6 +10,7 @@
 #include "level/windows/objects_position_controller.h"
 #include "progress/user_data_holder.h"
 #include "shop/bank/bank_window.h"
+#include "analytics/game_analytics.h"
 
 namespace bw {
 
@@ -49,6 +50,7 @@ void EndMovesWindow::SetMotivationMode(bool motivation) {
 void EndMovesWindow::OnBuyButtonPressed() {
   if (!UserDataHolder::CheckCoins(_stepsPrice)) return BankWindow::Show(BankWindowReason::Moves);
   UserDataHolder::BuyMoves(_stepsPrice);
+  GameAnalytics::LogLevelEvent("get_extra_moves");
   CloseWindow(EndMovesWindowResut::Purchase);
 }
 

@@ -3,6 +3,7 @@
 #include "engine/scene/binder.h"
 #include "engine/widgets/button.h"
 #include "level/hud/task_panel_controller.h"
+#include "analytics/game_analytics.h"
 
 namespace bw {
 
@@ -25,6 +26,7 @@ void ExitWindow::Init(const OrderedMap<TaskType, int>& tasks, std::function<void
 }
 
 void ExitWindow::CloseWindow(bool result) {
+  if (result) GameAnalytics::LogLevelEvent("exit_level");
   OnWindowClose();
   CallOnce(_callback, result);
 }

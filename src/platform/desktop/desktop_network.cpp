@@ -78,6 +78,11 @@ void DesktopNetwork::Poll() {
   }
 }
 
+void DesktopNetwork::SetConnectionsPerHost(int limit) {
+  if (!_http) _http = std::make_unique<HttpClient>();
+  _http->SetConnectionsPerHost(limit);
+}
+
 bool DesktopNetwork::Busy() const {
   return (_http && _http->Busy()) || (_tcp && _tcp->Busy());
 }

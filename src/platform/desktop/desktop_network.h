@@ -18,6 +18,7 @@ class DesktopNetwork final : public Network {
 
   HttpHandle Send(HttpRequest request) override;
   std::unique_ptr<Socket> Connect(const std::string& host, int port) override;
+  void SetConnectionsPerHost(int limit) override;
   void Poll() override;
   bool Busy() const override;
 

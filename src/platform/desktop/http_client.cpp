@@ -12,7 +12,6 @@ namespace {
 
 constexpr const char* PROTOCOLS = "http,https";
 constexpr long MAX_REDIRECTS = 8;
-constexpr long MAX_CONNECTIONS_PER_HOST = 8;
 constexpr long STALL_SECONDS = 30;
 constexpr size_t MAX_BODY_BYTES = size_t{64} << 20;
 constexpr int IDLE_WAIT_MILLISECONDS = 60'000;
@@ -74,6 +73,7 @@ class HttpClient::Transfer {
     Set(CURLOPT_TIMEOUT_MS, static_cast<long>(_request.timeoutSeconds * 1000));
     Set(CURLOPT_ACCEPT_ENCODING, "");
     Set(CURLOPT_NOSIGNAL, 1L);
+    if (!_request.useProxy) Set(CURLOPT_PROXY, "");
     // Cancelling must not wait for a name look-up that hangs.
     Set(CURLOPT_QUICK_EXIT, 1L);
   }
@@ -164,7 +164,6 @@ void HttpClient::WakeWorker() {
 void HttpClient::Work() {
   [[maybe_unused]] static const CURLcode STARTED = curl_global_init(CURL_GLOBAL_DEFAULT);
   CURLM* multi = curl_multi_init();
-  curl_multi_setopt(multi, CURLMOPT_MAX_HOST_CONNECTIONS, MAX_CONNECTIONS_PER_HOST);
   const auto share = [this](CURLM* handle) {
     const std::lock_guard lock(_mutex);
     _multi = handle;
@@ -180,6 +179,7 @@ void HttpClient::Work() {
     for (auto& transfer : takeQueued()) running.emplace_back(std::move(transfer))->Start(multi);
 
     int count = 0;
+    curl_multi_setopt(multi, CURLMOPT_MAX_HOST_CONNECTIONS, _connectionsPerHost.load());
     curl_multi_perform(multi, &count);
     while (const CURLMsg* message = curl_multi_info_read(multi, &count)) {
       Transfer* transfer = nullptr;

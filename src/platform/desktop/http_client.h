@@ -18,6 +18,7 @@ class HttpClient {
   ~HttpClient();
 
   HttpHandle Send(HttpRequest request);
+  void SetConnectionsPerHost(int limit) { _connectionsPerHost = limit; }
   void Poll();
   void FailAll(const std::string& error);
   bool Busy() const;
@@ -40,6 +41,7 @@ class HttpClient {
   std::vector<std::shared_ptr<Transfer>> _queued;
   void* _multi = nullptr;
 
+  std::atomic<long> _connectionsPerHost = 8;
   std::atomic<bool> _stopping = false;
   std::thread _worker;
 };

@@ -10,6 +10,7 @@
 #include "level/boosters/booster_info.h"
 #include "progress/user_data_holder.h"
 #include "shop/bank/bank_window.h"
+#include "analytics/game_analytics.h"
 
 namespace bw {
 
@@ -46,6 +47,7 @@ void BuyBonusWindow::OnBuyButtonPressed() {
     return BankWindow::Show(BankWindowReason::Items);
   }
   UserDataHolder::BuyBonuses(_bonusType, _bonusCount);
+  GameAnalytics::LogBoosterBought(_bonusType);
   Finish(true);
 }
 

@@ -13,6 +13,7 @@
 #include "social/invites/invite_window.h"
 #include "social/viral/viral_controller.h"
 #include "ui/windows/windows_controller.h"
+#include "analytics/game_analytics.h"
 
 namespace bw {
 namespace {
@@ -60,6 +61,7 @@ void BuyLivesWindow::OnRestoreButtonPressed() {
   if (_isLivesUnavaliable) return;
   if (!UserDataHolder::CheckCoins(GameConstants::LIVES_PRICE))
     return BankWindow::Show(BankWindowReason::Attempts);
+  GameAnalytics::LogLivesRestored();
   UserDataHolder::RestoreLives();
   FinishRestore();
 }

@@ -6,6 +6,7 @@
 #include "progress/user_data_holder.h"
 #include "server/hub/social_worker.h"
 #include "shop/bank/buy_lives_window.h"
+#include "analytics/game_analytics.h"
 
 namespace bw {
 
@@ -37,6 +38,7 @@ void LevelStartWindow::OnPlayButtonPressed() {
   _playButton->SetInteractable(false);
   OnWindowClose();
   AppController::GetInstance().StartBattle();
+  GameAnalytics::LogLevelEvent("start_level");
 }
 
 }  // namespace bw

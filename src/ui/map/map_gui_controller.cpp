@@ -26,6 +26,7 @@
 #include "ui/rewards/everyday_gift_window.h"
 #include "ui/stars/map_stars.h"
 #include "ui/windows/windows_controller.h"
+#include "analytics/cloud_services_helper.h"
 
 namespace bw {
 namespace {
@@ -157,6 +158,7 @@ void MapGUIController::DirectOpenLevelStartWindow(int reqSeason, int reqLevel) {
   AppController::GetInstance().currentSeason = reqSeason;
   AppController::GetInstance().currentLevel = reqLevel;
   WindowsController::GetInstance().ShowWindow(WindowType::LevelStart);
+  CloudServicesHelper::SetCurrentLevel(reqSeason, reqLevel);
 }
 
 void MapGUIController::PlayLevelFromViralQuest() {

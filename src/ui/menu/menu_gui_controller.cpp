@@ -40,6 +40,7 @@ void MenuGUIController::Bind(Binder& bind) {
   bind.Child(StartPlayButton, "Play");
   bind.Child(SettingsButton, "Settings");
   bind.Child(ExitButton, "Exit");
+  bind.Child(HelpButton, "Help");
   bind.Child(Indicator, "Indicator");
 }
 
@@ -48,6 +49,7 @@ void MenuGUIController::OnEnable() {
   Listen(StartPlayButton->OnClick, &MenuGUIController::StartButtonClick);
   Listen(SettingsButton->OnClick, [] { WindowsController::GetInstance().ShowWindow(WindowType::Settings); });
   Listen(ExitButton->OnClick, [] { WindowsController::GetInstance().ShowWindow(WindowType::AppQuit); });
+  Listen(HelpButton->OnClick, [] { WindowsController::GetInstance().ShowWindow(WindowType::TS); });
 }
 
 void MenuGUIController::OnStart() {

@@ -29,6 +29,7 @@ class MenuGUIController : public Component {
   Ref<Button> StartPlayButton;
   Ref<Button> SettingsButton;
   Ref<Button> ExitButton;
+  Ref<Button> HelpButton;
   Ref<Node> Indicator;
   RoutineHandle _vkSyncTimeout;
   bool _vkSyncActivated = false;

@@ -18,6 +18,7 @@ void SettingsWindow::Bind(Binder& bind) {
   bind.Child(soundButton, "Sound");
   bind.Child(musicButton, "Music");
   bind.Child(languageButton, "Language");
+  bind.Child(supportButton, "Support");
   bind.Read(_margins, "margins");
 }
 
@@ -26,6 +27,7 @@ void SettingsWindow::OnEnable() {
   Listen(soundButton->OnSettingChange, &SettingsWindow::OnSoundSettingChange);
   Listen(musicButton->OnSettingChange, &SettingsWindow::OnMusicSettingChange);
   Listen(languageButton->OnClick, &SettingsWindow::OnLanguageButtonPressed);
+  Listen(supportButton->OnClick, [] { WindowsController::GetInstance().ShowWindow(WindowType::TS); });
   soundButton->Init(UserDataHolder::Options().Sound);
   musicButton->Init(UserDataHolder::Options().Music);
   FitToRows();

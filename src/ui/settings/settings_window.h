@@ -23,6 +23,7 @@ class SettingsWindow : public WindowWithCloseButton {
   Ref<SliderButton> soundButton;
   Ref<SliderButton> musicButton;
   Ref<Button> languageButton;
+  Ref<Button> supportButton;
   // The frame's height above and below the rows.
   float _margins = 0;
 };
