@@ -17,9 +17,9 @@ struct PrefsNote {
 constexpr PrefsNote PREFS_NOTES[] = {
     {"SideLevelsData", String}, {"RoyalRumbleData", String}, {"StartupComplete", Int}, {"VK", Private},
     {"FlowerEventData", String}, {"access_token", Private}, {"expires_in", Int}, {"tokenRecievedTime", String},
-    {"user_id", String}, {"OK_AUTH_TYPE", String}, {"FB", Private}, {"OK_SECRET", Private}, {"OK_ACCESS", Private},
-    {"OK_REFRESH", Private}, {"UserData", String}, {"OK_EXPIRY", String}, {"SocialData", Private},
-    {"OptionsData", String}, {"OK_PAYMENTS", String}, {"ViralData", String}, {"SaleData", String},
+    {"user_id", String}, {"FB", Private}, {"OK", Private},
+    {"UserData", String}, {"SocialData", Private},
+    {"OptionsData", String}, {"ViralData", String}, {"SaleData", String},
     {"SocialContainer", String}, {"AdData", Int}, {"TopPlayersData", String}, {"FriendsTopData", String},
     {"VersionForSeasonsLoader", String}, {"SeasonsCount", Int}, {"CollectionImages", String},
     {"LastSeasonsUpdate", String},

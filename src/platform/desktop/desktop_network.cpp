@@ -79,8 +79,7 @@ void DesktopNetwork::Poll() {
 }
 
 void DesktopNetwork::SetConnectionsPerHost(int limit) {
-  if (!_http) _http = std::make_unique<HttpClient>();
-  _http->SetConnectionsPerHost(limit);
+  Started(_http).SetConnectionsPerHost(limit);
 }
 
 bool DesktopNetwork::Busy() const {
