@@ -28,7 +28,8 @@ void OnChecked(const std::string& status) {
   state.isReady = status == CloudSdk::AVAILABLE;
   state.isCheckCompleted = true;
   Logger::Log("Cloud services dependency status: " + status);
-  if (!state.isReady) return Logger::OnLogReceived("Could not start the cloud services: " + status, {}, LogType::Error);
+  if (!state.isReady)
+    return Logger::OnLogReceived("Could not start the cloud services: " + status, {}, LogType::Error);
   Logger::Log("Cloud services are ready");
   AnalyticsSdks::Cloud().ReportUncaughtExceptionsAsFatal();
 }
@@ -87,10 +88,11 @@ void CloudServicesHelper::SetCurrentLevel(int season, int level) {
 
 void CloudServicesHelper::SendFile(const std::string& filePath, std::function<void(bool)> callback) {
   try {
-    AnalyticsSdks::Cloud().PutFile(filePath, Files::NameOf(filePath), [done = std::move(callback)](bool completed) {
-      Logger::Log(completed ? "Upload completed" : "Upload failed");
-      done(completed);
-    });
+    AnalyticsSdks::Cloud().PutFile(filePath, Files::NameOf(filePath),
+                                   [done = std::move(callback)](bool completed) {
+                                     Logger::Log(completed ? "Upload completed" : "Upload failed");
+                                     done(completed);
+                                   });
   } catch (const std::exception& exception) {
     Logger::LogException(exception);
   }

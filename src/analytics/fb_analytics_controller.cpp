@@ -22,24 +22,31 @@ void FBAnalyticsController::ActivateFB() {
 
 InitiatedCheckoutType FBAnalyticsController::GetInitiatedCheckoutType(PurchaseType purchaseType) {
   using enum PurchaseType;
-  const auto isWithin = [=](PurchaseType first, PurchaseType last) { return purchaseType >= first && purchaseType <= last; };
-  if (isWithin(Coins1, Coins4) || isWithin(Coins5, Coins9) || isWithin(Coins10, CoinsPack2)) return InitiatedCheckoutType::Bank;
+  const auto isWithin = [=](PurchaseType first, PurchaseType last) {
+    return purchaseType >= first && purchaseType <= last;
+  };
+  if (isWithin(Coins1, Coins4) || isWithin(Coins5, Coins9) || isWithin(Coins10, CoinsPack2))
+    return InitiatedCheckoutType::Bank;
   return purchaseType == Unlimited ? InitiatedCheckoutType::Other : InitiatedCheckoutType::Offer;
 }
 
-void FBAnalyticsController::SendInitiatedCheckout(PurchaseType purchaseType, std::string_view id, std::string_view currency, float valueToSum) {
+void FBAnalyticsController::SendInitiatedCheckout(PurchaseType purchaseType, std::string_view id,
+                                                  std::string_view currency, float valueToSum) {
   SendEvent("fb_mobile_initiated_checkout", valueToSum, ProductParameters(purchaseType, id, currency));
 }
 
-void FBAnalyticsController::SendPurchased(PurchaseType purchaseType, std::string_view id, std::string_view currency, float valueToSum) {
+void FBAnalyticsController::SendPurchased(PurchaseType purchaseType, std::string_view id,
+                                          std::string_view currency, float valueToSum) {
   SendEventForLogPurchase(valueToSum, currency, ProductParameters(purchaseType, id, currency));
 }
 
-void FBAnalyticsController::SendEvent(std::string_view name, std::optional<float> valueToSum, const Json& params) {
+void FBAnalyticsController::SendEvent(std::string_view name, std::optional<float> valueToSum,
+                                      const Json& params) {
   AnalyticsSdks::AppEvents().LogAppEvent(name, valueToSum, params);
 }
 
-void FBAnalyticsController::SendEventForLogPurchase(float valueToSum, std::string_view currency, const Json& params) {
+void FBAnalyticsController::SendEventForLogPurchase(float valueToSum, std::string_view currency,
+                                                    const Json& params) {
   AnalyticsSdks::AppEvents().LogPurchase(valueToSum, currency, params);
 }
 

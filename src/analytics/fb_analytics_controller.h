@@ -16,8 +16,10 @@ class FBAnalyticsController : public Component {
  public:
   static void ActivateFB();
   static InitiatedCheckoutType GetInitiatedCheckoutType(PurchaseType purchaseType);
-  static void SendInitiatedCheckout(PurchaseType purchaseType, std::string_view id, std::string_view currency, float valueToSum);
-  static void SendPurchased(PurchaseType purchaseType, std::string_view id, std::string_view currency, float valueToSum);
+  static void SendInitiatedCheckout(PurchaseType purchaseType, std::string_view id, std::string_view currency,
+                                    float valueToSum);
+  static void SendPurchased(PurchaseType purchaseType, std::string_view id, std::string_view currency,
+                            float valueToSum);
   static void SendEvent(std::string_view name, std::optional<float> valueToSum = {}, const Json& params = {});
   static void SendEventForLogPurchase(float valueToSum, std::string_view currency, const Json& params);
 

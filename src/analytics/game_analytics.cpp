@@ -24,8 +24,9 @@ void LogLevelEvent(std::string_view name) {
 }
 
 void LogBoosterBought(BonusTypes type) {
-  static const OrderedMap<BonusTypes, std::string_view> NAMES = {
-      {BonusTypes::SingleTile, "pitchfork"}, {BonusTypes::LineVertical, "plow"}, {BonusTypes::Mixer, "tornado"}};
+  static const OrderedMap<BonusTypes, std::string_view> NAMES = {{BonusTypes::SingleTile, "pitchfork"},
+                                                                 {BonusTypes::LineVertical, "plow"},
+                                                                 {BonusTypes::Mixer, "tornado"}};
   AnalyticsSdks::Analytics().LogEvent("get_item", CurrentLevel().Set("bonus", NAMES.Get(type)));
 }
 

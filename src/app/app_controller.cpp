@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "analytics/cloud_services_helper.h"
 #include "app/dispatcher.h"
 #include "app/log/logger.h"
 #include "app/notifications/notification_sender.h"
@@ -11,6 +12,7 @@
 #include "app/text/lang_manager.h"
 #include "base/log.h"
 #include "base/text.h"
+#include "devtools/cheats/test_cheats_helper.h"
 #include "engine/audio/audio_source.h"
 #include "engine/scene/binder.h"
 #include "engine/scene/scene.h"
@@ -33,8 +35,6 @@
 #include "social/games/google_game_center_controller.h"
 #include "ui/windows/info_window.h"
 #include "ui/windows/windows_controller.h"
-#include "analytics/cloud_services_helper.h"
-#include "devtools/cheats/test_cheats_helper.h"
 
 namespace bw {
 

@@ -1,3 +1,5 @@
+#include "analytics/cloud_services_helper.h"
+#include "analytics/game_analytics.h"
 #include "app/app_controller.h"
 #include "app/notifications/local_notification_manager.h"
 #include "app/support/device_id_bridge.h"
@@ -13,6 +15,7 @@
 #include "level_data/download/remote_seasons_loader.h"
 #include "level_data/level_loader.h"
 #include "platform/key_value_store.h"
+#include "progress/game_constants.h"
 #include "progress/old_save/old_save_migration.h"
 #include "progress/user_data_holder.h"
 #include "server/connection/socket_worker.h"
@@ -23,9 +26,6 @@
 #include "social/games/google_game_center_controller.h"
 #include "social/viral/viral_controller.h"
 #include "ui/windows/windows_controller.h"
-#include "analytics/game_analytics.h"
-#include "analytics/cloud_services_helper.h"
-#include "progress/game_constants.h"
 
 namespace bw {
 
@@ -56,9 +56,9 @@ Routine AppController::Loading() {
   co_await LoadingStep([this] { InitLanguages(); });
   // 2: the device's id and analytics.
   co_await LoadingStep([this] {
- IdBridge->Init();
- GameAnalytics::Init();
-});
+    IdBridge->Init();
+    GameAnalytics::Init();
+  });
   // 3: live events and notifications.
   co_await LoadingStep([] {
     InitEvents();
@@ -145,7 +145,8 @@ Routine AppController::UpdateCompletedSeasons() {
   while (CloudServicesHelper::IsChecking() && Time::UnscaledSinceStart() < deadline) co_await NextFrame();
   Log::Guard([] {
     const OpenedLevelData opened = UserDataHolder::GetOpenedLevel();
-    const bool isSeasonDone = opened.OpenedLevel == GameConstants::MAX_LEVEL_IN_SEASON - 1 && UserDataHolder::IsLevelPassed(opened.OpenedSeason, opened.OpenedLevel);
+    const bool isSeasonDone = opened.OpenedLevel == GameConstants::MAX_LEVEL_IN_SEASON - 1 &&
+                              UserDataHolder::IsLevelPassed(opened.OpenedSeason, opened.OpenedLevel);
     CloudServicesHelper::SetSeasonCompleted(opened.OpenedSeason + (isSeasonDone ? 1 : 0));
   });
 }

@@ -30,7 +30,8 @@ void TestMenuDpadController::Init(const Node* window) {
   SortByPosition(nodes);
   const Node* previous = nullptr;
   for (Node* node : nodes) {
-    if (!previous || node->WorldPosition().y < previous->WorldPosition().y - GuiError.y) _guiObjectsMatrix.emplace_back();
+    if (!previous || node->WorldPosition().y < previous->WorldPosition().y - GuiError.y)
+      _guiObjectsMatrix.emplace_back();
     _guiObjectsMatrix.back().emplace_back(node);
     previous = node;
   }
@@ -42,7 +43,8 @@ void TestMenuDpadController::SortByPosition(std::vector<Node*>& nodes) const {
     for (size_t i = 1; i < nodes.size(); ++i) {
       const Vec2 a = nodes[i - 1]->WorldPosition();
       const Vec2 b = nodes[i]->WorldPosition();
-      if (a.y < b.y - GuiError.y || (a.y < b.y + GuiError.y && a.x > b.x + GuiError.x)) std::swap(nodes[i - 1], nodes[i]);
+      if (a.y < b.y - GuiError.y || (a.y < b.y + GuiError.y && a.x > b.x + GuiError.x))
+        std::swap(nodes[i - 1], nodes[i]);
     }
   }
 }

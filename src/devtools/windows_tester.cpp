@@ -29,7 +29,8 @@ void WindowsTester::OnEnable() {
 void WindowsTester::OnStart() {
   WindowsController::GetInstance().SetWindowPoint(_windowPoint->position);
   for (const auto& kind : MembersOf<WindowType>()) {
-    Instantiate<ButtonUI>("devtools/window_button", *_content).Initialise(std::string(kind.name), [type = kind.value] { OnButtonPressed(type); });
+    Instantiate<ButtonUI>("devtools/window_button", *_content)
+        .Initialise(std::string(kind.name), [type = kind.value] { OnButtonPressed(type); });
   }
 }
 
@@ -37,7 +38,8 @@ void WindowsTester::OnButtonPressed(WindowType type) {
   BaseWindow& window = *WindowsController::GetInstance().ShowWindow(type);
   switch (type) {
     case WindowType::Info:
-      return dynamic_cast<InfoWindow&>(window).Init(LangElement::NoInternetHeader, LangElement::NoInternetMessage);
+      return dynamic_cast<InfoWindow&>(window).Init(LangElement::NoInternetHeader,
+                                                    LangElement::NoInternetMessage);
     case WindowType::EndMoves: {
       AdditionalMovesInfo offer;
       offer.price = 270;

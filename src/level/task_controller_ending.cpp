@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "analytics/game_analytics.h"
 #include "app/app_controller.h"
 #include "app/sound/sound_manager.h"
 #include "base/text.h"
@@ -15,7 +16,6 @@
 #include "progress/user_data_holder.h"
 #include "server/hub/social_worker.h"
 #include "ui/windows/windows_controller.h"
-#include "analytics/game_analytics.h"
 
 namespace bw {
 

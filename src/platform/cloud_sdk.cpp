@@ -39,8 +39,11 @@ void CloudSdk::SubscribeToPush(std::function<void(const std::optional<PushInbox>
 void CloudSdk::PutFile(const std::string& path, std::string_view name, std::function<void(bool)> onEnded) {
   const auto contents = Files::Read(path);
   if (!contents) throw std::runtime_error("Cannot read the file to upload: " + path);
-  _service.Call("upload", Json::Object({{"bucket", _bucket}, {"name", name}, {"base64", Cipher::ToBase64(*contents)}}),
-      [done = std::move(onEnded)](const std::optional<Json>& reply) { done(reply && reply->GetBool("stored")); });
+  _service.Call("upload",
+                Json::Object({{"bucket", _bucket}, {"name", name}, {"base64", Cipher::ToBase64(*contents)}}),
+                [done = std::move(onEnded)](const std::optional<Json>& reply) {
+                  done(reply && reply->GetBool("stored"));
+                });
 }
 
 void CloudSdk::Poll() {

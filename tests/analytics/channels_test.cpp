@@ -44,18 +44,21 @@ class Channels : public ScreenTest {
     game->Step();
     EXPECT_TRUE(game->WaitUntil([] { return !GetNetwork().Busy(); }));
     std::vector<Json> bodies;
-    for (const Json& record : sandbox.Records(service, path)) bodies.push_back(Json::Parse(record.GetString("body")));
+    for (const Json& record : sandbox.Records(service, path))
+      bodies.push_back(Json::Parse(record.GetString("body")));
     return bodies;
   }
 
   std::vector<std::string> Events() {
     std::vector<std::string> events;
-    for (const Json& event : Received("analytics", "event")) events.push_back(event.GetString("name") + event["properties"].Dump());
+    for (const Json& event : Received("analytics", "event"))
+      events.push_back(event.GetString("name") + event["properties"].Dump());
     return events;
   }
 
   void Play(const std::string& fixture, int number) {
-    StartLevelAs(*game, SeasonsJsonParser::ParseLevelText(ReadFixture("journey/" + fixture + ".json")), number);
+    StartLevelAs(*game, SeasonsJsonParser::ParseLevelText(ReadFixture("journey/" + fixture + ".json")),
+                 number);
     FinishMoves();
   }
 
@@ -96,8 +99,12 @@ TEST_F(Channels, ReportAPlayedLevel) {
   FinishMoves();
   Press("Close");
   Play("sure_win", 40);
-  EXPECT_THAT(Events(), ElementsAre(R"(start_level{"level":4})", R"(exit_level{"level":4})", R"(get_extra_moves{"level":31})", R"(lose_level{"level":31})", R"(win_level{"level":40})"));
-  EXPECT_THAT(Received("cloud", "property"), ElementsAre(Json::Object({{"name", "SeasonsCompleted"}, {"value", "0"}}), Json::Object({{"name", "SeasonsCompleted"}, {"value", "2"}})));
+  EXPECT_THAT(Events(), ElementsAre(R"(start_level{"level":4})", R"(exit_level{"level":4})",
+                                    R"(get_extra_moves{"level":31})", R"(lose_level{"level":31})",
+                                    R"(win_level{"level":40})"));
+  EXPECT_THAT(Received("cloud", "property"),
+              ElementsAre(Json::Object({{"name", "SeasonsCompleted"}, {"value", "0"}}),
+                          Json::Object({{"name", "SeasonsCompleted"}, {"value", "2"}})));
 
   Log::Exception(std::runtime_error("a fault"));
   ExpectError("a fault");
@@ -108,7 +115,8 @@ TEST_F(Channels, ReportAPurchaseAndARefill) {
   StartOnMap(3);
   Press("Coins");
   Press("TinyCoinPack/Buy");
-  ASSERT_TRUE(game->WaitUntil([] { return WindowsController::GetInstance().IsWindowTypeActive(WindowType::Reward); }));
+  ASSERT_TRUE(game->WaitUntil(
+      [] { return WindowsController::GetInstance().IsWindowTypeActive(WindowType::Reward); }));
   const Json checkout = Received("appevents", "/event").at(0);
   const Json purchase = Received("appevents", "/purchase").at(0);
   EXPECT_EQ(checkout.GetString("name"), "fb_mobile_initiated_checkout");
@@ -135,7 +143,8 @@ TEST_F(Channels, TheMenuComesUpWhenTheCloudIsSilentAndTheMailSaysSo) {
 
 TEST_F(Channels, SupportGetsTheLogAndTheEntriesWithoutSecrets) {
   StartGame();
-  for (const char* key : {"VK", "FB", "OK", "access_token", "SocialData", "SocialData.corrupt"}) GetStore().SetString(key, "hush-hush");
+  for (const char* key : {"VK", "FB", "OK", "access_token", "SocialData", "SocialData.corrupt"})
+    GetStore().SetString(key, "hush-hush");
   Log::Info("the last words");
   const std::string mail = WriteToSupport("Accept");
   EXPECT_THAT(mail, testing::StartsWith("mailto:support@example.org?subject=Bramblewick&body=Id: "));
@@ -147,7 +156,8 @@ TEST_F(Channels, SupportGetsTheLogAndTheEntriesWithoutSecrets) {
   EXPECT_THAT(file.key, testing::StartsWith("0123456789abcdef_2027_01_04_12_"));
   const std::string text = AESCryptoHelper::ReadContainer(Cipher::FromBase64(file.value.AsString()).value());
   const Json upload = Json::Parse(text);
-  EXPECT_THAT(upload.GetString("log"), testing::AllOf(HasSubstr("the last words"), HasSubstr("Registration Token")));
+  EXPECT_THAT(upload.GetString("log"),
+              testing::AllOf(HasSubstr("the last words"), HasSubstr("Registration Token")));
   EXPECT_EQ(upload["prefs"]["StartupComplete"], Json(1));
   EXPECT_EQ(upload["prefs"].GetString("OK"), "[Private Data]");
   EXPECT_THAT(text, Not(testing::AnyOf(HasSubstr("hush-hush"), HasSubstr("sandbox-push-token"))));

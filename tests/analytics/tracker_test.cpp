@@ -84,7 +84,8 @@ TEST_F(TrackerStore, SecureFileIsWhatOpensslWrites) {
   Prefs::EnableEncryption(true);
   Prefs::SetInt("count", 3);
   Prefs::Flush();
-  // printf 'count : 3 : Int32' | openssl des-cbc -provider legacy -a -K $key -iv $key, with "Brmb0123" as key.
+  // printf 'count : 3 : Int32' | openssl des-cbc -provider legacy -a -K $key -iv $key, with "Brmb0123" as
+  // key.
   EXPECT_EQ(Files::Read(SecureFile()), "zuZBDZQap/aswwO7vjrjV6H8J8lm5oLJ");
 }
 
@@ -138,22 +139,28 @@ TEST_F(TrackerStore, NoEventIsLostOrDoubledWhenPostsEndDuringFlushes) {
 }
 
 TEST(TrackerForms, EncodeNestedValues) {
-  EXPECT_EQ(UrlHelpers::ToQueryString(Json::Parse(R"({"a": 1, "b": {"c": 2}, "d": ["x"], "e": "ё *~", "f": []})")),
-            "a=1&b%5Bc%5D=2&d%5B0%5D=x&e=%D1%91%20%2A~&f=");
+  EXPECT_EQ(
+      UrlHelpers::ToQueryString(Json::Parse(R"({"a": 1, "b": {"c": 2}, "d": ["x"], "e": "ё *~", "f": []})")),
+      "a=1&b%5Bc%5D=2&d%5B0%5D=x&e=%D1%91%20%2A~&f=");
 }
 
 class TrackerOnline : public SandboxTest {
  protected:
   TrackerOnline() {
     const Json addresses = sandbox.Control("collector", "addresses");
-    configuration = {.AppName = "farm", .ModuleVersion = "1", .SessionDuration = 60, .IsAutoSessionCounter = true,
-        .PacketUrl = addresses.GetString("packet"), .SingleUrl = addresses.GetString("single")};
+    configuration = {.AppName = "farm",
+                     .ModuleVersion = "1",
+                     .SessionDuration = 60,
+                     .IsAutoSessionCounter = true,
+                     .PacketUrl = addresses.GetString("packet"),
+                     .SingleUrl = addresses.GetString("single")};
     options.fps = 10;
   }
 
   void Start() {
     StartEngine();
-    GetScene().Stage().AddChild("Tracker").AddComponent<EventTracker>().SetConfiguration(std::make_shared<Configuration>(configuration));
+    GetScene().Stage().AddChild("Tracker").AddComponent<EventTracker>().SetConfiguration(
+        std::make_shared<Configuration>(configuration));
   }
   static void Send(int id) { EventTracker::Instance().Send(EventOf(id).Dump()); }
   void AwaitPosts() {

@@ -88,7 +88,8 @@ TEST_F(DevTools, TheDpadMenuWalksRowsAndColumnsAndWraps) {
   game->Step();
   EXPECT_EQ(menu.Selected(), nullptr);
 
-  for (const auto& [name, position] : {std::pair("low", Vec2{0, 40}), {"right", {50, 100}}, {"left", {0, 98}}}) {
+  for (const auto& [name, position] :
+       {std::pair("low", Vec2{0, 40}), {"right", {50, 100}}, {"left", {0, 98}}}) {
     Node& item = screen.AddChild(name);
     item.position = position;
     item.AddComponent<GameUI>();

@@ -7,8 +7,8 @@
 namespace bw {
 
 WindowSamples::WindowSamples() {
-  for (auto add :
-       {AddGeneralSamples, AddLevelSamples, AddMapSamples, AddSupportSamples, AddShopSamples, AddSocialSamples, AddEventSamples})
+  for (auto add : {AddGeneralSamples, AddLevelSamples, AddMapSamples, AddSupportSamples, AddShopSamples,
+                   AddSocialSamples, AddEventSamples})
     add(*this);
 }
 

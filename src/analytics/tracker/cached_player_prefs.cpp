@@ -46,7 +46,8 @@ struct Prefs {
 
   const std::string fileName = Files::Join(GetDataFolder(), "PlayerPrefs.txt");
   const std::string secureFileName = Files::Join(GetDataFolder(), "AdvancedPlayerPrefs.txt");
-  const std::string key = KeyHalf(GetSettings().GetString("tracker.keyPrefix")) + KeyHalf(GetDevice().DeviceId());
+  const std::string key =
+      KeyHalf(GetSettings().GetString("tracker.keyPrefix")) + KeyHalf(GetDevice().DeviceId());
   std::recursive_mutex mutex;
   PrefsText::Table table;
   bool hashTableChanged = false;
@@ -79,7 +80,8 @@ void CachedPlayerPrefs::Set(const std::string& key, Value value) {
   State().hashTableChanged = true;
 }
 
-std::optional<std::string> CachedPlayerPrefs::GetString(const std::string& key, std::optional<std::string> defaultValue) {
+std::optional<std::string> CachedPlayerPrefs::GetString(const std::string& key,
+                                                        std::optional<std::string> defaultValue) {
   return TextOf(key, defaultValue);
 }
 

@@ -26,7 +26,8 @@ class CachedPlayerPrefs {
   static void SetBool(const std::string& key, bool value) { Set(key, value); }
 
   // A default is also stored when the key is absent.
-  static std::optional<std::string> GetString(const std::string& key, std::optional<std::string> defaultValue = {});
+  static std::optional<std::string> GetString(const std::string& key,
+                                              std::optional<std::string> defaultValue = {});
   static int GetInt(const std::string& key, std::optional<int> defaultValue = {});
   static int64_t GetLong(const std::string& key, std::optional<int64_t> defaultValue = {});
   static float GetFloat(const std::string& key, std::optional<float> defaultValue = {});

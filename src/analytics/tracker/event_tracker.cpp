@@ -33,7 +33,8 @@ void EventTracker::SetConfiguration(const ConfigurationPtr& configuration) {
 void EventTracker::Send(std::string_view jsonString) {
   try {
     _sender.Send(Json::Parse(jsonString));
-    if (GetConfiguration()) CachedPlayerPrefs::SetString(Configuration::LAST_EVENT_TIME_KEY, GetClock().UtcNow().ToString("o"));
+    if (GetConfiguration())
+      CachedPlayerPrefs::SetString(Configuration::LAST_EVENT_TIME_KEY, GetClock().UtcNow().ToString("o"));
   } catch (const std::exception& exception) {
     bw::Log::Exception(exception);
     Log(Format("JSON parse error {0}", exception.what()));

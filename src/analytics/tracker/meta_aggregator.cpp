@@ -14,7 +14,8 @@ int64_t MetaAggregator::UnixTimeNow() {
 }
 
 Json MetaAggregator::PrepareForSave(Json node) {
-  for (const char* key : {"app", "tracker_version", "session_timeout_value", "session_timeout"}) node.Remove(key);
+  for (const char* key : {"app", "tracker_version", "session_timeout_value", "session_timeout"})
+    node.Remove(key);
   return node;
 }
 
@@ -35,7 +36,8 @@ void MetaAggregator::UpdateSession() {
     Log("mtSessionId key not exists");
   } else if (GetConfiguration()) {
     Log("mtSessionId key exists");
-    if (CachedPlayerPrefs::HasKey(RECIEVED_TIME_KEY)) _lastReceivedEventTime = CachedPlayerPrefs::GetLong(RECIEVED_TIME_KEY);
+    if (CachedPlayerPrefs::HasKey(RECIEVED_TIME_KEY))
+      _lastReceivedEventTime = CachedPlayerPrefs::GetLong(RECIEVED_TIME_KEY);
     const int64_t pause = now - _lastReceivedEventTime;
     Log(Format("delta time: {0}", pause));
     if (GetConfiguration()->SessionDuration < pause) {

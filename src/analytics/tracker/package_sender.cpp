@@ -19,7 +19,8 @@ void PackageSender::Send(Json obj) {
     Log("Internet connnection is not available");
     return Save(obj);
   }
-  if (GetConfiguration()) Log(Format("Try to send object: {0} to host : {1}", obj.Dump(), GetConfiguration()->SingleUrl));
+  if (GetConfiguration())
+    Log(Format("Try to send object: {0} to host : {1}", obj.Dump(), GetConfiguration()->SingleUrl));
   const int index = SaveTmp(obj);
   _webRequest.PostString(obj, [this, index, obj](const PostResult& result) { Done(result, index, obj); });
 }

@@ -27,7 +27,8 @@ void PackageSenderWorker::Send() {
   }
   Log(Format("Try to send {0} events", events.size()));
   _waitForResponse = true;
-  _webRequest.PostPacket(_metaAggregator.CreatePackage(std::move(events)), [this](const PostResult& result) { Done(result); });
+  _webRequest.PostPacket(_metaAggregator.CreatePackage(std::move(events)),
+                         [this](const PostResult& result) { Done(result); });
 }
 
 void PackageSenderWorker::Done(const PostResult& result) {

@@ -45,7 +45,8 @@ std::string DeEscapeNonSeperators(std::string_view text) {
 bool ReadEntry(std::string_view entry, Table& table) {
   const std::vector<std::string> parts = Split(entry, KEY_VALUE_SEPERATOR);
   if (parts.size() < 3) return false;
-  if (parts.size() > 3) Log::Warning(Format("PlayerPrefs::Deserialize() parameterContent has {0} elements", parts.size()));
+  if (parts.size() > 3)
+    Log::Warning(Format("PlayerPrefs::Deserialize() parameterContent has {0} elements", parts.size()));
   const auto* type = std::ranges::find(TYPES, parts[2], &ValueType::tag);
   if (type == std::end(TYPES)) {
     Log::Error("Unsupported type: " + parts[2]);
@@ -64,7 +65,9 @@ std::string TextOf(const Value& value) {
 std::string Serialize(const Table& table) {
   std::vector<std::string> entries;
   for (const auto& [key, value] : table) {
-    entries.push_back(Join({EscapeNonSeperators(key), EscapeNonSeperators(TextOf(value)), std::string(TYPES[value.index()].tag)}, KEY_VALUE_SEPERATOR));
+    entries.push_back(Join(
+        {EscapeNonSeperators(key), EscapeNonSeperators(TextOf(value)), std::string(TYPES[value.index()].tag)},
+        KEY_VALUE_SEPERATOR));
   }
   return Join(entries, PARAMETERS_SEPERATOR);
 }

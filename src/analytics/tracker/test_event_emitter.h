@@ -4,7 +4,8 @@
 
 namespace bw::MobileEventTracker {
 
-// Numbered sample texts for trying a collector by hand. The key `array` is unquoted, so they are not strict JSON.
+// Numbered sample texts for trying a collector by hand. The key `array` is unquoted, so they are not strict
+// JSON.
 class TestEventEmitter {
  public:
   explicit TestEventEmitter(int startIndex) : _startIndex(startIndex) {}

@@ -18,14 +18,17 @@ static std::string Escape(std::string_view text) {
 std::string ToQueryString(const Json& request, const std::string& key, const std::string& prefix) {
   const std::string name = prefix.empty() ? key : Format("{0}[{1}]", prefix, key);
   std::vector<std::string> parts;
-  for (const JsonMember& member : request.Members()) parts.push_back(ToQueryString(member.value, member.key, name));
-  for (const Json& item : request.Items()) parts.push_back(ToQueryString(item, Format("{0}[{1}]", key, parts.size()), prefix));
+  for (const JsonMember& member : request.Members())
+    parts.push_back(ToQueryString(member.value, member.key, name));
+  for (const Json& item : request.Items())
+    parts.push_back(ToQueryString(item, Format("{0}[{1}]", key, parts.size()), prefix));
   if (!parts.empty()) return Join(parts, "&");
   return Escape(name) + "=" + (request.IsObject() || request.IsArray() ? "" : Escape(request.AsString()));
 }
 
 std::string PacketObjectToForm(const Json& request) {
-  return ToQueryString(Json::Object({{"base", request["base"].Dump()}, {"packet", request["packet"].Dump()}}));
+  return ToQueryString(
+      Json::Object({{"base", request["base"].Dump()}, {"packet", request["packet"].Dump()}}));
 }
 
 }  // namespace bw::MobileEventTracker::UrlHelpers

@@ -16,11 +16,13 @@ std::string PostResult::Describe() const {
 }
 
 void WebRequest::PostString(const Json& jsonObj, Callback callback) {
-  if (GetConfiguration()) PostString(GetConfiguration()->SingleUrl, UrlHelpers::ToQueryString(jsonObj), std::move(callback));
+  if (GetConfiguration())
+    PostString(GetConfiguration()->SingleUrl, UrlHelpers::ToQueryString(jsonObj), std::move(callback));
 }
 
 void WebRequest::PostPacket(const Json& jsonObj, Callback callback) {
-  if (GetConfiguration()) PostString(GetConfiguration()->PacketUrl, UrlHelpers::PacketObjectToForm(jsonObj), std::move(callback));
+  if (GetConfiguration())
+    PostString(GetConfiguration()->PacketUrl, UrlHelpers::PacketObjectToForm(jsonObj), std::move(callback));
 }
 
 void WebRequest::PostString(const std::string& url, std::string request, Callback callback) {
@@ -47,9 +49,11 @@ void WebRequest::Poll() {
   }
 }
 
-Routine WWWHelper::Post(std::string url, std::string jsonString, std::function<void(const std::string&)> callback) const {
+Routine WWWHelper::Post(std::string url, std::string jsonString,
+                        std::function<void(const std::string&)> callback) const {
   const int limit = (GetConfiguration() ? *GetConfiguration() : Configuration()).WebRequestTimeout / 1000;
-  const HttpHandle response = GetNetwork().Send(HttpRequest::Post(std::move(url), std::move(jsonString), "application/json"));
+  const HttpHandle response =
+      GetNetwork().Send(HttpRequest::Post(std::move(url), std::move(jsonString), "application/json"));
   for (int checks = 0; checks < limit && !response->done; ++checks) co_await Seconds(1);
   if (!response->error.empty()) bw::Log::Warning(response->error);
   callback(response->Succeeded() ? response->body : "timeout");

@@ -46,7 +46,8 @@ class WebRequest : public IConfigurable {
 class WWWHelper : public IConfigurable {
  public:
   // The callback gets the reply, or "timeout" for any failure.
-  Routine Post(std::string url, std::string jsonString, std::function<void(const std::string&)> callback) const;
+  Routine Post(std::string url, std::string jsonString,
+               std::function<void(const std::string&)> callback) const;
 };
 
 }  // namespace bw::MobileEventTracker

@@ -27,7 +27,8 @@ std::string GetId() {
   constexpr size_t LONGEST_ID = 100;
   const AppController& app = AppController::GetInstance();
   const auto& profile = app.SocialWorker->UserProfile();
-  std::string id = (profile && !profile->Uid.empty() ? profile->Uid : app.IdBridge->GetDeviceId()).substr(0, LONGEST_ID);
+  std::string id =
+      (profile && !profile->Uid.empty() ? profile->Uid : app.IdBridge->GetDeviceId()).substr(0, LONGEST_ID);
   const auto isUnsafe = [](char c) {
     return !((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-');
   };
@@ -41,7 +42,8 @@ std::shared_ptr<std::string> StartUpload() {
   const std::string path = Files::Join(Files::Join(GetDataFolder(), "data"), name);
   const auto outcome = std::make_shared<std::string>();
   try {
-    AESCryptoHelper::SaveToFile(path, Json::Object({{"log", Logger::GetLogString()}, {"prefs", PrefsParser::GetAllPrefs()}}).Dump());
+    AESCryptoHelper::SaveToFile(
+        path, Json::Object({{"log", Logger::GetLogString()}, {"prefs", PrefsParser::GetAllPrefs()}}).Dump());
   } catch (const std::exception& exception) {
     Logger::LogException(exception);
     return nullptr;
@@ -89,7 +91,8 @@ void SendLogWindow::OnAcceptButtonClick() {
 
 Routine SendLogWindow::SendLogFile() {
   co_await Seconds(0.5f);
-  if (!CloudServicesHelper::IsReady()) co_return OnFileSendComplete(Format("{0} not prepared", CloudSdk::NAME));
+  if (!CloudServicesHelper::IsReady())
+    co_return OnFileSendComplete(Format("{0} not prepared", CloudSdk::NAME));
   if (!_upload) _upload = StartUpload();
   if (!_upload) co_return OnFileSendComplete("exception");
   for (int second = 1; second <= TIMEOUT; ++second) {

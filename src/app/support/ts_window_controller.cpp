@@ -43,8 +43,9 @@ void TSWindowController::OnEnable() {
 
 void TSWindowController::OnStart() {
   const bool isSignedIn = AppController::GetInstance().SocialWorker->IsLogined();
-  messageID->SetText(Format(LangManager::GetText(LangElement::TSIidentifier),
-      isSignedIn ? PlayerId() : LangManager::GetText(LangElement::login_to_social_network)));
+  messageID->SetText(
+      Format(LangManager::GetText(LangElement::TSIidentifier),
+             isSignedIn ? PlayerId() : LangManager::GetText(LangElement::login_to_social_network)));
   appVersionText->SetText(Format(LangManager::GetText(LangElement::TSAppVersion), AppVersion()));
 }
 
@@ -59,8 +60,9 @@ void TSWindowController::OnSendButtonPressed() {
 void TSWindowController::SendEmail(const std::string& sendLogResult) {
   const std::string address = MailSender::GetAddress();
   if (address.empty()) return Log::Warning("support email not exist for this platform!");
-  const std::string body = Format("Id: {0}\nVersion: {1}\nDevice: {2}\nDevice Id: {3}\nLog Sending Status: {4}\n{5}:\n",
-      PlayerId(), AppVersion(), GetDevice().Model(), AppController::GetInstance().IdBridge->GetDeviceId(), sendLogResult,
+  const std::string body = Format(
+      "Id: {0}\nVersion: {1}\nDevice: {2}\nDevice Id: {3}\nLog Sending Status: {4}\n{5}:\n", PlayerId(),
+      AppVersion(), GetDevice().Model(), AppController::GetInstance().IdBridge->GetDeviceId(), sendLogResult,
       LangManager::GetText(LangElement::TSDescribeProblem));
   MailSender::SendEmail(address, "Bramblewick", body);
 }

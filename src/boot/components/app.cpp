@@ -4,6 +4,8 @@
 #include "app/notifications/notification_sender.h"
 #include "app/sound/sound_item_custom.h"
 #include "app/support/device_id_bridge.h"
+#include "app/support/send_log_window.h"
+#include "app/support/ts_window_controller.h"
 #include "app/text/font_localizator.h"
 #include "app/text/gui_localized_text.h"
 #include "app/text/image_localizator.h"
@@ -12,8 +14,6 @@
 #include "app/text/text_localizator.h"
 #include "app/text/ui_text_controller.h"
 #include "boot/components/components.h"
-#include "app/support/send_log_window.h"
-#include "app/support/ts_window_controller.h"
 
 namespace bw {
 

@@ -37,7 +37,8 @@ void CheckBoxWithButtonUI::Bind(Binder& bind) {
   bind.Child(_checkBox, "CheckBox");
 }
 
-CheckBoxWithButtonUI::Switch CheckBoxWithButtonUI::Initialise(bool status, const std::string& text, Switch requestedAction) {
+CheckBoxWithButtonUI::Switch CheckBoxWithButtonUI::Initialise(bool status, const std::string& text,
+                                                              Switch requestedAction) {
   _checkBox->SetOn(status);
   ButtonUI::Initialise(text, [box = _checkBox, request = std::move(requestedAction)] {
     if (request) request(!box->IsOn());

@@ -24,12 +24,14 @@ struct UnlockStep {
 };
 
 constexpr UnlockStep UNLOCK_STEPS[] = {{"-10 Seasons", -10, 0}, {"+10 Seasons", 10, 0}, {"-1 Season", -1, 0},
-    {"+1 Season", 1, 0}, {"-1 Level", 0, -1}, {"+1 Level", 0, 1}};
+                                       {"+1 Season", 1, 0},     {"-1 Level", 0, -1},    {"+1 Level", 0, 1}};
 
 // The level that the unlock page points at.
 struct UnlockTarget {
   int Number() const { return AppController::GetReadableLevelNumber(season, level); }
-  std::string Describe() const { return Format("Season:{0}, Level:{1}, Total:{2}", season + 1, level + 1, Number()); }
+  std::string Describe() const {
+    return Format("Season:{0}, Level:{1}, Total:{2}", season + 1, level + 1, Number());
+  }
   void Move(const UnlockStep& step) {
     season = std::clamp(season + step.seasons, 0, AppController::GetSeasonsCount() - 1);
     level = std::clamp(level + step.levels, 0, LAST_LEVEL);
@@ -74,7 +76,8 @@ TestCheatsWindow& TestCheatsHelper::ShowPage(const std::string& title) {
 
 void TestCheatsHelper::OpenWindow() {
   TestCheatsWindow& page = ShowPage("Cheats");
-  _endlessLivesRequestComplete = page.InitialiseCheckBoxAndButton(EndlessLives(), "Endless Lives", [this](bool turnOn) { SwitchEndlessLives(turnOn); });
+  _endlessLivesRequestComplete = page.InitialiseCheckBoxAndButton(
+      EndlessLives(), "Endless Lives", [this](bool turnOn) { SwitchEndlessLives(turnOn); });
   page.InitialiseButton("1000 coins", UserDataHolder::CoinsCheat);
   page.InitialiseButton("Reset progress", ResetProgress);
   page.InitialiseButton("Unlock seasons", [this] { ShowUnlockWindow(); });

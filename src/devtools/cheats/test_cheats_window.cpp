@@ -25,7 +25,8 @@ Row* TestCheatsWindow::AddRow(std::string_view rowTemplate) {
   return nullptr;
 }
 
-CheckBoxWithButtonUI::Switch TestCheatsWindow::InitialiseCheckBoxAndButton(bool status, const std::string& name, CheckBoxWithButtonUI::Switch requestedAction) {
+CheckBoxWithButtonUI::Switch TestCheatsWindow::InitialiseCheckBoxAndButton(
+    bool status, const std::string& name, CheckBoxWithButtonUI::Switch requestedAction) {
   auto* row = AddRow<CheckBoxWithButtonUI>("devtools/check_box_row");
   return row ? row->Initialise(status, name, std::move(requestedAction)) : nullptr;
 }

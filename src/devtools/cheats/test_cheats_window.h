@@ -11,7 +11,8 @@ namespace bw {
 class TestCheatsWindow : public WindowWithCloseButton {
  public:
   void Init(const std::string& title);
-  CheckBoxWithButtonUI::Switch InitialiseCheckBoxAndButton(bool status, const std::string& name, CheckBoxWithButtonUI::Switch requestedAction);
+  CheckBoxWithButtonUI::Switch InitialiseCheckBoxAndButton(bool status, const std::string& name,
+                                                           CheckBoxWithButtonUI::Switch requestedAction);
   void InitialiseButton(const std::string& name, Action action);
   TextLabelUI* InitialiseTextLabel(const std::string& text);
   void CloseWindow() { OnWindowClose(); }

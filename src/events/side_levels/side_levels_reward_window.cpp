@@ -1,5 +1,6 @@
 #include "events/side_levels/side_levels_reward_window.h"
 
+#include "analytics/fb_analytics_controller.h"
 #include "app/text/lang_manager.h"
 #include "base/text.h"
 #include "engine/scene/binder.h"
@@ -8,7 +9,6 @@
 #include "events/side_levels/side_levels_controller.h"
 #include "progress/user_data_holder.h"
 #include "ui/rewards/reward_reveal_animation.h"
-#include "analytics/fb_analytics_controller.h"
 
 namespace bw {
 

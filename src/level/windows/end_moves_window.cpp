@@ -1,5 +1,6 @@
 #include "level/windows/end_moves_window.h"
 
+#include "analytics/game_analytics.h"
 #include "base/text.h"
 #include "engine/scene/binder.h"
 #include "engine/widgets/button.h"
@@ -10,7 +11,6 @@
 #include "level/windows/objects_position_controller.h"
 #include "progress/user_data_holder.h"
 #include "shop/bank/bank_window.h"
-#include "analytics/game_analytics.h"
 
 namespace bw {
 

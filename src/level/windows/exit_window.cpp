@@ -1,9 +1,9 @@
 #include "level/windows/exit_window.h"
 
+#include "analytics/game_analytics.h"
 #include "engine/scene/binder.h"
 #include "engine/widgets/button.h"
 #include "level/hud/task_panel_controller.h"
-#include "analytics/game_analytics.h"
 
 namespace bw {
 

@@ -1,5 +1,6 @@
 #include "shop/bank/buy_bonus_window.h"
 
+#include "analytics/game_analytics.h"
 #include "app/text/lang_manager.h"
 #include "app/text/text_localizator.h"
 #include "base/text.h"
@@ -10,7 +11,6 @@
 #include "level/boosters/booster_info.h"
 #include "progress/user_data_holder.h"
 #include "shop/bank/bank_window.h"
-#include "analytics/game_analytics.h"
 
 namespace bw {
 

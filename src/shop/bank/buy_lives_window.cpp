@@ -1,5 +1,6 @@
 #include "shop/bank/buy_lives_window.h"
 
+#include "analytics/game_analytics.h"
 #include "app/app_controller.h"
 #include "app/text/lang_manager.h"
 #include "base/log.h"
@@ -13,7 +14,6 @@
 #include "social/invites/invite_window.h"
 #include "social/viral/viral_controller.h"
 #include "ui/windows/windows_controller.h"
-#include "analytics/game_analytics.h"
 
 namespace bw {
 namespace {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "analytics/fb_analytics_controller.h"
 #include "base/text.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/node.h"
@@ -14,7 +15,6 @@
 #include "ui/rewards/reward_window.h"
 #include "ui/windows/info_window.h"
 #include "ui/windows/windows_controller.h"
-#include "analytics/fb_analytics_controller.h"
 
 namespace bw {
 
@@ -75,7 +75,8 @@ void PaymentController::OnEnable() {
 }
 
 void PaymentController::PurchaseItem(PurchaseType type) const {
-  FBAnalyticsController::SendInitiatedCheckout(type, GetPurchaseId(type), GetCurrencyCodeForPackage(type), static_cast<float>(GetPriceValueForPackage(type)));
+  FBAnalyticsController::SendInitiatedCheckout(type, GetPurchaseId(type), GetCurrencyCodeForPackage(type),
+                                               static_cast<float>(GetPriceValueForPackage(type)));
   Log::Info(Format("{0} {0}", NameOf(type)));
   _shopController->PurchaseItem(type);
 }
@@ -90,7 +91,8 @@ void PaymentController::OnItemPurchaseSucceded(const PurchaseData& data) {
   if (std::ranges::count(SEASON_OFFERS, type) > 0) UserDataHolder::ConsumeSeasonOfferPayment();
   UserDataHolder::AddPurchase(type);
   UserDataHolder::ReportPurchaseForAction(GetDefaultPrice(type), type);
-  FBAnalyticsController::SendPurchased(type, GetPurchaseId(type), GetCurrencyCodeForPackage(type), static_cast<float>(GetPriceValueForPackage(type)));
+  FBAnalyticsController::SendPurchased(type, GetPurchaseId(type), GetCurrencyCodeForPackage(type),
+                                       static_cast<float>(GetPriceValueForPackage(type)));
   ShowGoods(type);
   ReportOutcome(true, type);
 }

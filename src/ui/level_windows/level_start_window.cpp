@@ -1,12 +1,12 @@
 #include "ui/level_windows/level_start_window.h"
 
+#include "analytics/game_analytics.h"
 #include "app/app_controller.h"
 #include "engine/scene/binder.h"
 #include "engine/widgets/button.h"
 #include "progress/user_data_holder.h"
 #include "server/hub/social_worker.h"
 #include "shop/bank/buy_lives_window.h"
-#include "analytics/game_analytics.h"
 
 namespace bw {
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "analytics/cloud_services_helper.h"
 #include "app/app_controller.h"
 #include "base/log.h"
 #include "engine/scene/binder.h"
@@ -26,7 +27,6 @@
 #include "ui/rewards/everyday_gift_window.h"
 #include "ui/stars/map_stars.h"
 #include "ui/windows/windows_controller.h"
-#include "analytics/cloud_services_helper.h"
 
 namespace bw {
 namespace {

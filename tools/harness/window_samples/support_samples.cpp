@@ -8,8 +8,10 @@ namespace bw {
 void AddSupportSamples(WindowSamples& samples) {
   samples.Add<SendLogWindow>(WindowType::SendLog, [](SendLogWindow& window) { window.Init(nullptr); });
   samples.Add<SendLogWindow>(WindowType::SendLog, [](SendLogWindow& window) { window.ShowWait(); });
-  for (auto page : {&TestCheatsHelper::OpenWindow, &TestCheatsHelper::ShowUnlockWindow, &TestCheatsHelper::ShowWindowsListWindow}) {
-    samples.AddOpener(WindowType::TestCheats, [page] { std::invoke(page, *AppController::GetInstance().TestCheatsHelper); });
+  for (auto page : {&TestCheatsHelper::OpenWindow, &TestCheatsHelper::ShowUnlockWindow,
+                    &TestCheatsHelper::ShowWindowsListWindow}) {
+    samples.AddOpener(WindowType::TestCheats,
+                      [page] { std::invoke(page, *AppController::GetInstance().TestCheatsHelper); });
   }
 }
 

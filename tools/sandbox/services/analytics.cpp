@@ -58,9 +58,10 @@ void AddCollector(const Service& service) {
     return Reply::Bytes("ok", "text/plain");
   });
   service.Control("events", [events](const Json&) { return Json::Object({{"events", *events}}); });
-  service.Control("addresses", [single = service.Url("/single"), packet = service.Url("/packet")](const Json&) {
-    return Json::Object({{"single", single}, {"packet", packet}});
-  });
+  service.Control("addresses",
+                  [single = service.Url("/single"), packet = service.Url("/packet")](const Json&) {
+                    return Json::Object({{"single", single}, {"packet", packet}});
+                  });
 }
 
 }  // namespace bw::sandbox
