@@ -134,10 +134,17 @@ TEST_F(Channels, ReportAPurchaseAndARefill) {
   EXPECT_THAT(Events(), ElementsAre(R"(restore_attempt{"max_level":4})"));
 }
 
-TEST_F(Channels, TheMenuComesUpWhenTheCloudIsSilentAndTheMailSaysSo) {
+TEST_F(Channels, TheMenuComesUpWhileTheCloudIsSilent) {
   sandbox.Fault("cloud", "delay");
-  StartGame();
+  StartEngine().Launch();
+  GetStore().SetInt("StartupComplete", 1);
+  ASSERT_TRUE(game->WaitUntil([] { return GetScene().ScreenName() == AppController::MENU_SCENE_NAME; }));
   EXPECT_TRUE(CloudServicesHelper::IsChecking());
+}
+
+TEST_F(Channels, TheMailSaysWhenTheCloudCheckHasFailed) {
+  sandbox.Fault("cloud", "refuse");
+  StartGame();
   EXPECT_THAT(WriteToSupport("Accept"), HasSubstr("Log Sending Status: Cloud services not prepared\n"));
 }
 
