@@ -10,8 +10,6 @@
 namespace bw {
 namespace {
 
-using Mechanics = std::vector<const Mechanic*>;
-
 constexpr int LEVELS_ALONE = 3;
 constexpr int LEVELS_PAIRED = 7;
 // For this long a new mechanic is drawn twice as often.
@@ -19,14 +17,13 @@ constexpr int NOVELTY = 120;
 // Anybody may be invited to the side levels, so they ask for no more than the first seasons teach.
 constexpr int SIDE_LEVELS_PLACE = 60;
 
-// Four climbs to a hard level, each followed by a breather; the season ends on its hardest.
-constexpr float SAWTOOTH[LEVELS_IN_SEASON] = {0.75f, 0.69f, 0.62f, 0.53f, 0.42f, 0.75f, 0.67f,
-                                              0.58f, 0.49f, 0.39f, 0.75f, 0.69f, 0.61f, 0.52f,
-                                              0.42f, 0.75f, 0.66f, 0.56f, 0.47f, 0.37f};
+// Four climbs to a hard level, each followed by a breather; the season ends on its hardest. The top keeps
+// clear of the band's, since the bot wins a few more once it knows which move is its last.
+constexpr float SAWTOOTH[LEVELS_IN_SEASON] = {0.72f, 0.66f, 0.59f, 0.50f, 0.40f, 0.72f, 0.64f, 0.56f, 0.47f, 0.38f, 0.72f, 0.66f, 0.58f, 0.49f, 0.40f, 0.72f, 0.63f, 0.54f, 0.45f, 0.36f};
 constexpr float OPENING_WIN_RATE = 0.98f;
-constexpr float LESSON_WIN_RATE = 0.8f;
+constexpr float LESSON_WIN_RATE = 0.76f;
 // The teeth grow to their full depth by this level.
-constexpr int FULL_DEPTH_LEVEL = 300;
+constexpr int FULL_DEPTH_LEVEL = 200;
 
 constexpr const char* PLACES[] = {"Meadow",  "Hollow", "Lane",  "Orchard", "Hill",
                                   "Paddock", "Glade",  "Acres", "Corner",  "Pasture",
@@ -56,7 +53,7 @@ const Mechanic* FeaturedInTurn(int season, int place) {
 }
 
 int CountMechanics(int level, Dice& dice) {
-  const bool isHard = TargetWinRate(level) < 0.55f;
+  const bool isHard = TargetWinRate(level) < 0.52f;
   if (PlaceOnMap(level) < 100) return dice.Between(1, 2) + (isHard && dice.Chance(30));
   if (!isHard) return dice.Chance(12) ? 1 : 2 + dice.Chance(25);
   return 2 + dice.Chance(65) + (PlaceOnMap(level) > 1000 && dice.Chance(12));
@@ -81,7 +78,7 @@ Theme ThemeOfSeason(int season, uint64_t seed) {
   return theme;
 }
 
-std::vector<const Mechanic*> ChooseMechanics(int level, const Theme& theme, Dice& dice) {
+Mechanics ChooseMechanics(int level, const Theme& theme, Dice& dice) {
   const int place = PlaceOnMap(level);
   const Lesson lesson = LatestLesson(place);
   if (!lesson.mechanic) return {};
@@ -99,10 +96,11 @@ std::vector<const Mechanic*> ChooseMechanics(int level, const Theme& theme, Dice
   if (isPaired || dice.Chance(50)) add(isPaired ? lesson.mechanic : theme.featured);
   if (std::ssize(chosen) < count && dice.Chance(30)) add(theme.companion);
   for (int n = static_cast<int>(chosen.size()); n < count; ++n) {
-    const auto goals =
-        std::ranges::count_if(chosen, [](const Mechanic* one) { return one->Has(Mechanic::Goal); });
-    add(Draw(place, chosen, goals == 0 && dice.Chance(80) ? Mechanic::Goal : 0u, dice));
+    add(Draw(place, chosen, !AnyHas(chosen, Mechanic::Goal) && dice.Chance(80) ? Mechanic::Goal : 0u, dice));
   }
+  // A few creatures alone leave a board looking bare.
+  const bool isBare = !AnyHas(chosen, Mechanic::Blanket | Mechanic::Buried);
+  if (!isPaired && isBare && chosen.size() < 3 && dice.Chance(65)) add(Draw(place, chosen, Mechanic::Blanket, dice));
   std::ranges::sort(chosen);
   return chosen;
 }

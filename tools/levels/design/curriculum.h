@@ -4,11 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "levels/design/mechanics.h"
+
 // What the map teaches where, and how hard it is there. Levels are numbered as players see them.
 namespace bw {
 
 class Dice;
-struct Mechanic;
 
 // The levels that everybody should win.
 inline constexpr int OPENING_LEVELS = 20;
@@ -27,7 +28,7 @@ Theme ThemeOfSeason(int season, uint64_t seed);
 
 // A new mechanic is alone for a few levels and has one partner for a few more. After that, the theme leads.
 // They come in the order in which they are to be laid.
-std::vector<const Mechanic*> ChooseMechanics(int level, const Theme& theme, Dice& dice);
+Mechanics ChooseMechanics(int level, const Theme& theme, Dice& dice);
 
 // The share of its plays that the bot should win.
 float TargetWinRate(int level);

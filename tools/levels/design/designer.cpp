@@ -12,18 +12,12 @@
 namespace bw {
 namespace {
 
-using Mechanics = std::vector<const Mechanic*>;
-
 constexpr int ATTEMPTS_PER_MIX = 8;
 constexpr int BOARDS_PER_ATTEMPT = 30;
 constexpr int MOST_GOALS = 3;
 constexpr int FEWEST_FREE_CHIPS = 26;
 // Each level draws its shape from one of this many hands, and its neighbours from the others.
 constexpr int SHAPE_HANDS = 3;
-
-bool AnyHas(const Mechanics& mechanics, unsigned trait) {
-  return std::ranges::any_of(mechanics, [trait](const Mechanic* mechanic) { return mechanic->Has(trait); });
-}
 
 // Room in which matches can be made from the first move on, whatever happens to the rest.
 bool HasFreePatch(const Draft& draft) {
@@ -36,9 +30,9 @@ bool HasFreePatch(const Draft& draft) {
 // The fewer chips there are to move, the fewer colours they can bear.
 int CountColors(Draft& draft, const Mechanics& mechanics, int lean) {
   const int room = (draft.CountClear(Claim::Stuck) + draft.CountClear(Claim::NoChip)) / 2;
-  const bool needsLuck = AnyHas(mechanics, Mechanic::Tough | Mechanic::Deadly);
+  const bool needsLuck = AnyHas(mechanics, Mechanic::Tough | Mechanic::Deadly | Mechanic::Sinks);
   if (room < (needsLuck ? 46 : 40) - 3 * std::min(lean, 0)) return 4;
-  return room >= 54 && !needsLuck && lean >= 0 && draft.dice.Chance(20) ? 6 : 5;
+  return room >= 50 && !needsLuck && lean >= 0 && draft.dice.Chance(20) ? 6 : 5;
 }
 
 void AskForChips(Draft& draft, int colorsInPlay, int lean) {

@@ -59,6 +59,10 @@ bool Mechanic::GoesWith(const Mechanic& other) const {
   return this != &other && !isDammed && !Has(other.traits & ONE_TO_A_LEVEL);
 }
 
+bool AnyHas(const Mechanics& mechanics, unsigned traits) {
+  return std::ranges::any_of(mechanics, [traits](const Mechanic* mechanic) { return mechanic->Has(traits); });
+}
+
 std::span<const Mechanic> AllMechanics() {
   return MECHANICS;
 }

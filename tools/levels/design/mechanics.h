@@ -2,6 +2,7 @@
 
 #include <span>
 #include <string_view>
+#include <vector>
 
 namespace bw {
 
@@ -39,6 +40,10 @@ struct Mechanic {
   int weight;
   unsigned traits;
 };
+
+using Mechanics = std::vector<const Mechanic*>;
+
+bool AnyHas(const Mechanics& mechanics, unsigned traits);
 
 // In the order in which they are laid: what needs most room comes first.
 std::span<const Mechanic> AllMechanics();

@@ -269,10 +269,10 @@ void BottomItems(Draft& draft) {
            draft.CountClear(cell, DOWN, Claim::NoChip) >= 3;
   };
   const std::string word = ChooseBottomItem(draft);
-  const Path spots = draft.Spots(draft.Amount(1, 4), Claim::Top, 1, isHigh);
+  const Path spots = draft.Spots(draft.Amount(2, 4), Claim::Top, 1, isHigh);
   for (const ItemCoords cell : spots) draft.Put(cell, Claim::Cover, Json::Object({{"tile", word}}));
 
-  const int dropped = draft.Amount(0, 3);
+  const int dropped = draft.Amount(0, 4);
   if (dropped == 0) return draft.CountCellGoal();
   draft.AskForExactly(word, dropped);
   Drop(draft, word, 1, std::max(2, static_cast<int>(spots.size())));

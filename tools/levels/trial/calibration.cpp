@@ -25,6 +25,7 @@ constexpr size_t HAND_MADE_PLAYS = 400;
 // Shorter levels are allowed but come down to luck, and longer ones drag.
 constexpr int FEWEST_GENERATED_MOVES = 14;
 constexpr int MOST_GENERATED_MOVES = 38;
+constexpr float LARGEST_MISS = 0.06f;
 constexpr float MOST_SHUFFLES_PER_MOVE = 0.04f;
 // Of plays that an explosive or a snail ends.
 constexpr float MOST_SUDDEN_LOSSES = 0.25f;
@@ -171,11 +172,14 @@ Calibration Calibrator::Fit(const Candidate& candidate) {
   if (!SizeGoals(candidate, level)) return {Verdict::TooHard};
   if (level != candidate.level) _plays.clear();
 
-  const bool isAtEnd = _target < 0.45f || _target > 0.72f;
+  const bool isAtEnd = _target < 0.43f || _target > 0.68f;
   for (const size_t count : {SCREENING_PLAYS, isAtEnd ? PLAYS_AT_ENDS : PLAYS}) {
     if (!PlayUpTo(count, level)) break;
     if (const Verdict verdict = Judge(); verdict != Verdict::Good) return {verdict};
   }
+  // Where one move more or less makes a great difference, no limit may come near the target.
+  const float miss = WinRate(_plays, ChooseMoves(_plays, _target)) - _target;
+  if (_plays.back().fault.empty() && std::abs(miss) > LARGEST_MISS) return {Verdict::TooEasy};
   return Conclude(level);
 }
 
