@@ -27,6 +27,14 @@ TEST_F(LevelLoaderTest, ALevelIsSharedAndOutlivesTheCache) {
   EXPECT_EQ(level->number, 20);
 }
 
+TEST_F(LevelLoaderTest, TheSixthSeasonPushesOutTheOldestHoweverLatelyItWasUsed) {
+  const auto first = loader.GetSeason(0);
+  for (int index = 1; index < 5; ++index) loader.GetSeason(index);
+  EXPECT_EQ(loader.GetSeason(0), first);
+  loader.GetSeason(5);
+  EXPECT_NE(loader.GetSeason(0), first);
+}
+
 TEST_F(LevelLoaderTest, AMissingSeasonIsNoneAndTakesNoPlaceInTheCache) {
   const auto first = loader.GetSeason(0);
   for (int index = 900; index < 910; ++index) EXPECT_EQ(loader.GetSeason(index), nullptr);

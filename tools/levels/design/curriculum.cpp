@@ -21,7 +21,7 @@ constexpr int SIDE_LEVELS_PLACE = 60;
 // clear of the band's, since the bot wins a few more once it knows which move is its last.
 constexpr float SAWTOOTH[LEVELS_IN_SEASON] = {0.72f, 0.66f, 0.59f, 0.50f, 0.40f, 0.72f, 0.64f, 0.56f, 0.47f, 0.38f, 0.72f, 0.66f, 0.58f, 0.49f, 0.40f, 0.72f, 0.63f, 0.54f, 0.45f, 0.36f};
 constexpr float OPENING_WIN_RATE = 0.98f;
-constexpr float LESSON_WIN_RATE = 0.76f;
+constexpr float LESSON_WIN_RATE = 0.79f;
 // The teeth grow to their full depth by this level.
 constexpr int FULL_DEPTH_LEVEL = 200;
 
