@@ -26,7 +26,7 @@ TEST_F(BotTest, TakesTheMatchThatServesTheGoal) {
                            {"g", "acorn", TaskType::Acorn2}}) {
     SCOPED_TRACE(NameOf(test.goal));
     SeasonLevel level = SketchLevel(std::string("# # # # # # ") + test.above + "\n" +  //
-                                    "r r b # y g " + test.onTheRight + "\n" +        //
+                                    "r r b # y g " + test.onTheRight + "\n" +          //
                                     "# # r # g # #");
     level.tasks.Set(test.goal, 5);
     Start(level);

@@ -24,7 +24,8 @@ std::vector<std::string> FlawsOf(Json level) {
 }
 
 Json SmallLevel(const char* changes) {
-  Json level = Json::Parse(R"({"cols": 2, "rows": 2, "target_items": {"red": 5}, "items": [[{}, {}], [{}, {}]],
+  Json level =
+      Json::Parse(R"({"cols": 2, "rows": 2, "target_items": {"red": 5}, "items": [[{}, {}], [{}, {}]],
                                "factor": {"red": 1, "green": 1, "blue": 1, "white": 1}})");
   level.Merge(Json::Parse(changes));
   return level;

@@ -1,11 +1,11 @@
 #include <gmock/gmock.h>
 #include <unistd.h>
 
-#include "harness/level_control.h"
+#include "engine/engine.h"
 #include "field/field_controller.h"
+#include "harness/level_control.h"
 #include "level/task_controller.h"
 #include "level_data/seasons_json_parser.h"
-#include "engine/engine.h"
 #include "levels/level_files.h"
 #include "levels/trial/calibration.h"
 #include "levels/workers.h"

@@ -19,7 +19,9 @@ constexpr int SIDE_LEVELS_PLACE = 60;
 
 // Four climbs to a hard level, each followed by a breather; the season ends on its hardest. The top keeps
 // clear of the band's, since the bot wins a few more once it knows which move is its last.
-constexpr float SAWTOOTH[LEVELS_IN_SEASON] = {0.72f, 0.66f, 0.59f, 0.50f, 0.40f, 0.72f, 0.64f, 0.56f, 0.47f, 0.38f, 0.72f, 0.66f, 0.58f, 0.49f, 0.40f, 0.72f, 0.63f, 0.54f, 0.45f, 0.36f};
+constexpr float SAWTOOTH[LEVELS_IN_SEASON] = {0.72f, 0.66f, 0.59f, 0.50f, 0.40f, 0.72f, 0.64f,
+                                              0.56f, 0.47f, 0.38f, 0.72f, 0.66f, 0.58f, 0.49f,
+                                              0.40f, 0.72f, 0.63f, 0.54f, 0.45f, 0.36f};
 constexpr float OPENING_WIN_RATE = 0.98f;
 constexpr float LESSON_WIN_RATE = 0.79f;
 // The teeth grow to their full depth by this level.
@@ -100,7 +102,8 @@ Mechanics ChooseMechanics(int level, const Theme& theme, Dice& dice) {
   }
   // A few creatures alone leave a board looking bare.
   const bool isBare = !AnyHas(chosen, Mechanic::Blanket | Mechanic::Buried);
-  if (!isPaired && isBare && chosen.size() < 3 && dice.Chance(65)) add(Draw(place, chosen, Mechanic::Blanket, dice));
+  if (!isPaired && isBare && chosen.size() < 3 && dice.Chance(65))
+    add(Draw(place, chosen, Mechanic::Blanket, dice));
   std::ranges::sort(chosen);
   return chosen;
 }
