@@ -1,4 +1,5 @@
 #include "harness/level_control.h"
+#include "level/task_controller.h"
 #include "platform/network.h"
 #include "shop/bank/bank_window.h"
 #include "shop/shop_test.h"
@@ -78,6 +79,29 @@ TEST_F(BankTest, TheLevelSellsAMissingBoosterAndALifeToReplay) {
   EXPECT_EQ(GetScene().ScreenName(), "game");
   EXPECT_EQ(UserDataHolder::GetLives(), 4);
   EXPECT_EQ(Coins(), 0);
+}
+
+TEST_F(BankTest, AnOfferInALevelWaitsWhileItsCoinsAreBought) {
+  StartOnMap(30);
+  StartLevel(*game, 19);
+  CloseAll();
+  TaskController& tasks = *TaskController::Instance();
+  const auto payThroughBank = [&](WindowType offer) {
+    UserDataHolder::Data().Coins = 0;
+    game->Wait(1);
+    Press("Buy");
+    ASSERT_THAT(Windows(), ElementsAre(offer, Bank));
+    for (const char* control : {"TinyCoinPack/Buy", "Close", "Buy"}) Press(control);
+    EXPECT_THAT(Windows(), IsEmpty());
+  };
+  tasks.ShowBribeExplosionWindow();
+  payThroughBank(BribeExplosives);
+  EXPECT_TRUE(tasks.bribeResult);
+
+  tasks.ChangeMoves(-tasks.GetCurrentMoves());
+  tasks.ReportStepFinished();
+  payThroughBank(EndMoves);
+  EXPECT_EQ(tasks.GetCurrentMoves(), 5);
 }
 
 TEST_F(BankTest, KelpfordIsAdvertisedOnceADayAndPaysOnce) {

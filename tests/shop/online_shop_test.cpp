@@ -3,6 +3,7 @@
 #include "app/app_controller.h"
 #include "base/log.h"
 #include "shop/ads/ad_helper.h"
+#include "shop/payment/payment_controller.h"
 #include "shop/sales/sale_data_holder.h"
 #include "shop/shop_test.h"
 #include "support/sandbox_process.h"
@@ -104,6 +105,21 @@ TEST_F(OnlineShopTest, APaymentThatTheGameNeverHeardOfIsCreditedAtTheNextStart) 
   EXPECT_EQ(Pending()[0].GetString("product"), "from.a.later.version");
 }
 
+TEST_F(OnlineShopTest, ARestoreBringsWhatIsOwedOnceHoweverOftenItIsListed) {
+  options.settings.Set("application", Json::Object({{"platform", "Android"}}));
+  StartOnMap(3);
+  const int before = Coins();
+  sandbox.Control("store", "pay", Json::Object({{"product", "bramblewick.big_bundle"}}));
+  const Json staleList = sandbox.Control("store", "pending");
+  for (int restore = 0; restore < 2; ++restore) {
+    EXPECT_TRUE(AppController::GetInstance().PaymentController->RestorePurchases());
+    CloseAll();
+    EXPECT_EQ(Coins(), before + 1100);
+    EXPECT_THAT(Pending(), IsEmpty());
+    sandbox.Fault("store", "replace", Json::Object({{"match", "restore"}, {"body", staleList.Dump()}}));
+  }
+}
+
 TEST_F(OnlineShopTest, WithoutAStoreThePricesAreTheTablesAndNothingIsSold) {
   options.settings.Set("store", Json::Object({{"url", ""}}));
   StartOnMap(3);
@@ -136,6 +152,21 @@ TEST_F(OnlineShopTest, TwoLevelStartsEarnAVideoThatPaysOnlyWhenWatched) {
   KillAndRestart();
   EXPECT_EQ(Coins(), before + 50);
   EXPECT_EQ(Ads().AdSessions(), 0);
+}
+
+TEST_F(OnlineShopTest, OtherVideoPrizesAreAwardedWhenTheirWindowCloses) {
+  using enum AdRewardResults;
+  StartGame();
+  for (const auto& [prize, window] : {std::pair{Moves, Reward}, {Lives, Reward}, {Supertile, VideoReward}}) {
+    ASSERT_TRUE(game->WaitUntil([] { return Ads().IsAdReady(); }, 25));
+    std::vector<std::pair<AdRewardResults, bool>> awards;
+    Ads().ShowVideoAd(prize, [&](AdRewardResults kind, bool success) { awards.emplace_back(kind, success); });
+    game->Settle();
+    ASSERT_THAT(Windows(), ElementsAre(window));
+    EXPECT_THAT(awards, IsEmpty());
+    Press("Close");
+    EXPECT_THAT(awards, ElementsAre(std::pair(prize, true)));
+  }
 }
 
 TEST_F(OnlineShopTest, WithNoVideoLoadsGiveUpAndAShowingEndsWithoutReward) {

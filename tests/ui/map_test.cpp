@@ -1,6 +1,10 @@
 #include "app/app_controller.h"
+#include "app/text/lang_manager.h"
+#include "engine/widgets/image.h"
 #include "level_data/level_loader.h"
 #include "level_data/season.h"
+#include "progress/player_prefs_saver.h"
+#include "shop/sales/sale_data_holder.h"
 #include "ui/map/game_to_map_windows_redirect.h"
 #include "ui/map/map_gui_controller.h"
 #include "ui/screen_test.h"
@@ -29,7 +33,7 @@ class MapTest : public ScreenTest {
   }
 
   // What the level screen does between a level's end and the map.
-  void ReturnFromLevel(int season, int level, bool won) {
+  void ReturnFromLevel(int season, int level, bool won, bool champion = false) {
     SessionState& session = UserDataHolder::Session();
     session.PlayerOpenMapFromLevel = session.PlayerOrderAutoLaunchLevel = true;
     session.PlayerWonLastTime = won;
@@ -39,7 +43,10 @@ class MapTest : public ScreenTest {
     end.LevelNumber = level;
     end.Points = 5000;
     end.Stars = 1;
-    GameToMapWindowsRedirect::SetShowItemFoundWindow(UserDataHolder::EndBattle(end));
+    EndBattleResult result = UserDataHolder::EndBattle(end);
+    result.IsChampion = champion;
+    GameToMapWindowsRedirect::SetShowChampionshipWindow(result, season, level);
+    GameToMapWindowsRedirect::SetShowItemFoundWindow(result);
     OpenScreen(*game, "map");
   }
 };
@@ -61,9 +68,14 @@ TEST_F(MapTest, OpensOnTheCurrentLevelAndStartsOnlyOpenOnes) {
 
 TEST_F(MapTest, StartsNoLevelWithoutLives) {
   StartOnMap(3);
-  for (int life = 0; life < 5; ++life) UserDataHolder::StartBattle();
   Press("Level4");
-  EXPECT_THAT(Windows(), Not(Contains(WindowType::LevelStart)));
+  for (int life = 0; life < 5; ++life) UserDataHolder::StartBattle();
+  Press("Play");
+  EXPECT_THAT(Windows(), ElementsAre(WindowType::BuyLives));
+  EXPECT_EQ(TextOf("Restore/Price"), "300");
+  Press("Close");
+  Press("Level4");
+  EXPECT_THAT(Windows(), ElementsAre(WindowType::BuyLives));
 }
 
 TEST_F(MapTest, ScrollsFromTheFirstSeasonToTheOpenedOneAndNoFurther) {
@@ -110,6 +122,64 @@ TEST_F(MapTest, TheFoundItemOpensTheNextSeasonAndThenItsFirstLevel) {
   game->Wait(2);
   EXPECT_THAT(game->Buttons(), Contains("Level21"));
   EXPECT_EQ(TextOf("Marker/Label"), "Level 21");
+}
+
+TEST_F(MapTest, ArrivalWindowsStackInOrderAndOnlyAPlainArrivalOffersASale) {
+  using enum WindowType;
+  options.now = DateTime(2027, 1, 1, 12);
+  StartGame();
+  SkipLevels(25);
+  // A Monday, when no live event runs and the first sale pack is due.
+  options.now = DateTime(2027, 1, 4, 13);
+  StartGame();
+  game->Wait(2.1f);
+  ASSERT_EQ(SaleDataHolder::CanShowPacksSale(), SaleDataHolder::ShowDecision::Pack);
+  UserDataHolder::Data().Seasons[0].OpenedBags = {};
+  for (int life = 0; life < 5; ++life) UserDataHolder::StartBattle();
+  OpenScreen(*game, "map");
+  EXPECT_THAT(Windows(), ElementsAre(EverydayGift, CrossPromo, Sale, MapBagHint));
+
+  ReturnFromLevel(1, 5, true);
+  EXPECT_THAT(Windows(), ElementsAre(EverydayGift, LevelStart, MapBagHint));
+}
+
+TEST_F(MapTest, AChampionWithoutAProfileAndAnItemWithoutAPictureHoldNothingUp) {
+  StartGame();
+  SkipLevels(19);
+  FillSeason(2);
+  PlayerPrefsSaver::WriteCollectionImages({});
+  AppController::GetInstance().GetLevelLoader().UpdateCollection();
+  ReturnFromLevel(0, 19, true, true);
+  for (const WindowType window : {WindowType::Champion, WindowType::ItemFound, WindowType::LevelStart}) {
+    ASSERT_THAT(Windows(), ElementsAre(window));
+    Press("Close");
+  }
+  Press("Collection");
+  EXPECT_EQ(NodeAt("Season1/Picture").RequireComponent<Image>().GetPicture(), nullptr);
+  EXPECT_EQ(TextOf("Season1/Score"), "58/60");
+}
+
+TEST_F(MapTest, TheLevelWindowInvitesToTheLanguagesNetworksUntilOneIsChosen) {
+  using enum SocialNetworkType;
+  using Names = std::vector<std::string>;
+  StartOnMap(3);
+  const struct {
+    LangType language;
+    SocialNetworkType chosen;
+    Names offered;
+  } cases[] = {{LangType::DE, None, {"Facebook"}},
+               {LangType::RU, None, {"VK", "OK", "Facebook"}},
+               {LangType::RU, OK, {"OK"}},
+               {LangType::EN, VK, {"VK"}}};
+  for (const auto& test : cases) {
+    LangManager::ChangeLanguage(test.language);
+    UserDataHolder::SetChosenNetwork(test.chosen);
+    Press("Level4");
+    Names offered = game->Buttons();
+    std::erase_if(offered, [](const std::string& name) { return name == "Play" || name == "Close"; });
+    EXPECT_EQ(offered, test.offered);
+    Press("Close");
+  }
 }
 
 TEST_F(MapTest, ALossOpensNothingAndAFinishedSeasonOpensOnAPlainArrival) {

@@ -29,6 +29,19 @@ TEST_F(MenuTest, PlayStartsTheFirstLevelUntilItIsWon) {
   EXPECT_EQ(GetScene().ScreenName(), "map");
 }
 
+TEST_F(MenuTest, SignedOutEveryPlayAsksToSignInAndGoesOnWithout) {
+  StartGame();
+  SkipLevels(1);
+  for (const auto reason : {AuthWindowDocking::AppStart, AuthWindowDocking::PlayWithFriends}) {
+    Press("Play");
+    EXPECT_THAT(Windows(), ElementsAre(WindowType::Auth));
+    EXPECT_EQ(UserDataHolder::Session().loginReason, reason);
+    Press("Close");
+    ASSERT_EQ(GetScene().ScreenName(), "map");
+    Press("Exit");
+  }
+}
+
 TEST_F(MenuTest, ALateRefreshNeitherPaysTheReturnRewardTwiceNorLiftsItsShadow) {
   StartGame();
   UserDataHolder::WriteUserData();

@@ -10,7 +10,6 @@
 #include "platform/network.h"
 #include "shop/ads/ad_helper.h"
 #include "ui/settings/settings_panel_controller.h"
-#include "ui/stars/stars_info_window.h"
 #include "ui/windows/windows_controller.h"
 
 namespace bw {
@@ -45,9 +44,6 @@ std::string_view WhatMoves() {
   if (AppController::HasInstance() && AppController::GetInstance().AdHelper->IsWaitingForResult())
     return "a video plays";
   if (GetNetwork().Busy()) return "a request is in flight";
-  if (const auto* stars = GetScene().Stage().FindComponent<StarsInfoWindow>()) {
-    if (stars->IsLive() && stars->IsAnimating()) return "stars are counted";
-  }
   if (const auto* panel = GetScene().Stage().FindComponent<SettingsPanelController>()) {
     if (panel->IsRolling()) return "the options roll";
   }

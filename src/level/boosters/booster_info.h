@@ -8,7 +8,7 @@
 
 namespace bw {
 
-// What tells the three boosters apart on the level screen.
+// What tells the three boosters apart on screen.
 struct BoosterInfo {
   static const BoosterInfo& Of(BonusTypes type);
 

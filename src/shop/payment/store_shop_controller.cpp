@@ -76,7 +76,7 @@ void StoreShopController::ProcessPurchase(const StorePurchase& purchase) {
   if (row == _table.Items.end()) return;
 
   const std::string key = CreditedKey(purchase);
-  if (!GetStore().Has(key)) {
+  if (_seenTransactions.insert(purchase.transactionId).second && !GetStore().Has(key)) {
     GetStore().SetInt(key, 1);
     Trace("Consume purchase succeded: " + purchase.productId);
     OnItemPurchaseSucceded.Raise(GeneratePurchaseData(*row, purchase));

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <optional>
+#include <set>
 
 #include "base/log.h"
 #include "platform/store_client.h"
@@ -56,6 +57,8 @@ class StoreShopController : public BaseShopController, private StoreListener {
   ProductTable _table;
   // By product id; nothing for an id that the store doesn't know.
   std::map<std::string, std::optional<StoreProduct>> AllItems;
+  // A list that the store made before a confirmation may arrive after it, when the stored mark is gone.
+  std::set<std::string> _seenTransactions;
   PurchaseType _currentItem = PurchaseType::Coins1;
   bool _isInitInProcess = false;
   bool _isSupported = false;

@@ -1,6 +1,7 @@
 #include "shop/sales/sale_button_logic.h"
 
 #include "app/text/lang_manager.h"
+#include "app/time/timer_helper.h"
 #include "base/text.h"
 #include "engine/scene/binder.h"
 #include "engine/widgets/button.h"
@@ -82,7 +83,7 @@ std::string SaleButtonLogic::OnTimerChangedGetTime() {
 std::string SaleButtonLogic::FormatPackTimer(int seconds) {
   if (seconds < 0) return {};
   const int hours = seconds / 3600;
-  if (hours < 25) return Format("{0:00}:{1:00}:{2:00}", hours, seconds / 60 % 60, seconds % 60);
+  if (hours < 25) return TimerHelper::FormatTimerHours(TimeSpan::FromSeconds(seconds));
   return Format(LangManager::CurrentLanguage() == LangType::RU ? "{0} дня" : "{0} days", hours < 49 ? 2 : 3);
 }
 

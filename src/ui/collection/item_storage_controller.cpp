@@ -7,6 +7,7 @@
 #include "engine/widgets/button.h"
 #include "progress/user_data_holder.h"
 #include "ui/collection/storage_shelf.h"
+#include "ui/windows/windows_controller.h"
 
 namespace bw {
 namespace {
@@ -31,6 +32,7 @@ void ItemStorageController::OnEnable() {
 
 void ItemStorageController::OnStart() {
   MAX_PAGE = AppController::GetSeasonsCount() / SEASONS_PER_PAGE;
+  WindowsController::GetInstance().SetWindowPoint({});
   FindSeasonPage();
 }
 
@@ -51,7 +53,11 @@ void ItemStorageController::CalcualteButtonVisibillity() {
 
 void ItemStorageController::EnableIcons() {
   int group = _screenIndex * static_cast<int>(_shelfs.size());
-  for (const auto& shelf : _shelfs) shelf->Initalize(group++, [this] { RightButton->SetActive(false); });
+  for (const auto& shelf : _shelfs) shelf->Initalize(group++, [this] { LockNextButton(); });
+}
+
+void ItemStorageController::LockNextButton() {
+  RightButton->SetActive(false);
 }
 
 }  // namespace bw

@@ -21,13 +21,14 @@ class ItemStorageController : public Component {
   void ShowPage(int page);
   void CalcualteButtonVisibillity();
   void EnableIcons();
+  void LockNextButton();
 
   Ref<Button> ExitButton;
   Ref<Button> LeftButton;
   Ref<Button> RightButton;
   std::vector<Ref<StorageShelf>> _shelfs;
   int _screenIndex = 0;
-  int MAX_PAGE = 22;
+  int MAX_PAGE = 0;
 };
 
 }  // namespace bw

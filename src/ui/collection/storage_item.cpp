@@ -3,13 +3,12 @@
 #include "app/app_controller.h"
 #include "app/text/lang_manager.h"
 #include "base/text.h"
-#include "engine/resources/resources.h"
 #include "engine/scene/binder.h"
-#include "engine/services.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
 #include "progress/user_data_holder.h"
+#include "ui/collection/collection_picture.h"
 
 namespace bw {
 namespace {
@@ -42,9 +41,7 @@ void StorageItem::Initalize(int season, const Action& callbackLockNextButton) {
   _itemSprite->SetActive(earned);
   _counterBlock->SetActive(earned);
   if (earned) {
-    // A downloaded season may name a picture that this version lacks, or none at all.
-    _itemSprite->SetPicture(
-        GetResources().FindPicture(AppController::GetInstance().GetItemStorageName(season)));
+    _itemSprite->SetPicture(FindCollectionPicture(season));
     _seasonScore->SetText(Format("{0}/60", UserDataHolder::GetStarsForSeason(season)));
     _seasonNumber->SetText(Format(LangManager::GetText(LangElement::seasonCounter), season + 1));
   }

@@ -1,5 +1,6 @@
 #include "ui/panels/lives_panel_controller.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "app/sound/sound_manager.h"
@@ -62,9 +63,13 @@ void LivesPanelController::RefreshLives() {
 
 void LivesPanelController::RefreshTimer() {
   if (UserDataHolder::GetTimer() > LIVE_RESTORE_TIME) UserDataHolder::CalcualteLives();
-  if (GetLivesData() >= MAX_LIVES) return TimerText->SetText(LangManager::GetText(LangElement::all));
-  const int left = static_cast<int>(LIVE_RESTORE_TIME - UserDataHolder::GetTimer());
-  TimerText->SetText(Format("{0:00}:{1:00}", left / 60, left % 60));
+  TimerText->SetText(GetTimerText(GetLivesData()));
+}
+
+std::string LivesPanelController::GetTimerText(int lives) {
+  if (lives >= MAX_LIVES) return LangManager::GetText(LangElement::all);
+  const int left = std::max(0, static_cast<int>(LIVE_RESTORE_TIME - UserDataHolder::GetTimer()));
+  return Format("{0:00}:{1:00}", left / 60, left % 60);
 }
 
 }  // namespace bw

@@ -12,6 +12,9 @@ class Text;
 // second, while lives are missing.
 class LivesPanelController : public Component {
  public:
+  // The wait for the next life, such as "29:05", or the word for having them all.
+  static std::string GetTimerText(int lives);
+
   int GetLivesData() const;
   // The level screen calls it, for the life that it kept showing is gone now.
   void OnLevelLoose();

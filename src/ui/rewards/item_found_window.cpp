@@ -1,12 +1,10 @@
 #include "ui/rewards/item_found_window.h"
 
-#include "app/app_controller.h"
-#include "engine/resources/resources.h"
 #include "engine/scene/binder.h"
-#include "engine/services.h"
 #include "engine/widgets/image.h"
 #include "social/sharing/share_control.h"
 #include "social/sharing/wall_posts.h"
+#include "ui/collection/collection_picture.h"
 #include "ui/rewards/reward_reveal_animation.h"
 
 namespace bw {
@@ -19,8 +17,7 @@ void ItemFoundWindow::Bind(Binder& bind) {
 
 void ItemFoundWindow::Init(int season) {
   _sharing->Init([season] { return WallPosts::CollectionItem(season); }, [this] { Close(); });
-  // A downloaded season may name a picture that this version lacks.
-  _itemImage->SetPicture(GetResources().FindPicture(AppController::GetInstance().GetItemStorageName(season)));
+  _itemImage->SetPicture(FindCollectionPicture(season));
   RewardRevealAnimation::Play(*this, {&_itemImage->GetNode()});
 }
 

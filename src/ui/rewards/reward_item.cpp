@@ -4,19 +4,12 @@
 #include "engine/scene/binder.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
+#include "level/boosters/booster_info.h"
 
 namespace bw {
 
 std::string_view RewardItem::GetSpriteName(BonusTypes type) {
-  switch (type) {
-    case BonusTypes::SingleTile:
-      return "pitchfork_icon";
-    case BonusTypes::LineVertical:
-      return "plow_icon";
-    case BonusTypes::Mixer:
-      return "tornado_icon";
-  }
-  return {};
+  return NameOf(type).empty() ? std::string_view() : BoosterInfo::Of(type).icon;
 }
 
 void RewardItem::Bind(Binder& bind) {

@@ -10,6 +10,7 @@
 #include "platform/device.h"
 #include "platform/settings.h"
 #include "server/hub/social_worker.h"
+#include "social/apple_sign_in.h"
 #include "social/avatars/avatar_view.h"
 #include "social/integration.h"
 #include "social/sign_in/account_switcher.h"
@@ -45,7 +46,7 @@ void SettingsAccounts::OnEnable() {
   Listen(_vkButton->OnClick, [] { WindowsController::GetInstance().ShowWindow(WindowType::VkGroups); });
   Listen(_okButton->OnClick, [this] { VisitGamePage(SocialNetworkType::OK); });
   for (const auto& button : _facebookButtons)
-    Listen(button->OnClick, [this] { VisitGamePage(SocialNetworkType::Facebook); });
+    Listen(button->OnClick, AppleSignIn::ReplacesFacebook ? &SettingsAccounts::OnAppleButtonPressed : &SettingsAccounts::OnFacebookButtonPressed);
   for (const auto& button : _instagramButtons)
     Listen(button->OnClick, [] { GetDevice().OpenLink(InstagramPage()); });
   if (AppController::HasInstance()) RefreshGraphics();
@@ -68,6 +69,15 @@ void SettingsAccounts::RefreshIsAuthed() {
   _socialProfileText->SetText(profile.FirstName);
   _socialIcon->SetText(std::string(NameOf(hub.GetCurrentType())));
   _socialAvatar->Load(profile.PictureUrl, profile.Uid, true);
+}
+
+void SettingsAccounts::OnFacebookButtonPressed() {
+  VisitGamePage(SocialNetworkType::Facebook);
+}
+
+// The game has no page there to open.
+void SettingsAccounts::OnAppleButtonPressed() {
+  _switcher->WhenSignedIn(SocialNetworkType::Apple, [] {});
 }
 
 void SettingsAccounts::VisitGamePage(SocialNetworkType network) {

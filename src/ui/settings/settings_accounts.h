@@ -21,6 +21,8 @@ class SettingsAccounts : public Component {
 
   void RefreshGraphics();
   void RefreshIsAuthed();
+  void OnFacebookButtonPressed();
+  void OnAppleButtonPressed();
   void VisitGamePage(SocialNetworkType network);
 
   Ref<AccountSwitcher> _switcher;

@@ -67,9 +67,10 @@ void StarsInfoWindow::Init(int prevTotalStars, int newTotalStars) {
   ShowProgressBarAnimation();
 }
 
-bool StarsInfoWindow::IsAnimating() const {
+// It has no button to press until the bar and the gift have come to rest.
+bool StarsInfoWindow::IsShowPlaying() const {
   const auto ready = [](const Button& button) { return button.IsLive() && button.IsInteractable(); };
-  return !ready(*getButton) && !ready(*CloseButtonUI);
+  return IsLive() && !ready(*getButton) && !ready(*CloseButtonUI);
 }
 
 // Tweens rather than a routine: the window may be covered, and so inactive, at any point.

@@ -18,12 +18,11 @@ class StarsInfoWindow : public WindowWithCloseButton {
   // The bar runs on from the count that the window showed last time.
   void Init(int prevTotalStars, int newTotalStars);
 
-  // It has no button to press until the bar and the gift have come to rest.
-  bool IsAnimating() const;
 
  private:
   void Bind(Binder& bind) override;
   void OnEnable() override;
+  bool IsShowPlaying() const override;
 
   void ShowProgressBarAnimation();
   void FinishStep(int prize);

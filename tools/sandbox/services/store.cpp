@@ -1,6 +1,7 @@
 // A phone's store. It sells any product that it is asked about, and keeps a payment pending until it is
 // confirmed.
 
+#include <chrono>
 #include <map>
 #include <memory>
 
@@ -29,7 +30,7 @@ class Store {
       return Json::Object({{"reason", "UserCancelled"}});
     }
     const std::string product = call.GetString("product");
-    const std::string order = Format("order-{0}", ++_orders);
+    const std::string order = Format("order-{0}-{1}", _run, ++_orders);
     const Json receipt =
         Json::Object({{"productId", product}, {"purchaseToken", "token-" + order}, {"orderId", order}});
     _pending.push_back(Json::Object({{"account", call.GetString("account")},
@@ -63,6 +64,8 @@ class Store {
  private:
   std::map<std::string, Json> _prices;
   std::vector<Json> _pending;
+  // The game takes an order number that it has seen for a repeat, so no two runs may share one.
+  const int64_t _run = std::chrono::system_clock::now().time_since_epoch().count();
   int _orders = 0;
   int _refusals = 0;
 };
