@@ -73,7 +73,7 @@ void MapGUIController::OnStart() {
   AppController::GetInstance().Top100Controller->UpdateRating();
   SaleDataHolder::InitNewbiePack();
   AppController::GetInstance().PaymentController->TryInit();
-  AppController::GetInstance().AdHelper->TryInitAfterStart();
+  WindowsController::GetInstance().SetWindowPoint({});
   const SessionState& session = UserDataHolder::Session();
   if (!session.PlayerOpenMapFromLevel && !session.PlayerWonLastTime)
     UserDataHolder::IsNeedUnlockNextSeason(true);
@@ -88,6 +88,7 @@ void MapGUIController::OnStart() {
   MoveIndicationAndShowWindows();
   if (!AuthInMenu()) LaunchSync();
   ResetMode();
+  AppController::GetInstance().AdHelper->TryInitAfterStart();
   UserDataHolder::TryGiveGoogleAchievementForSeasons();
 }
 

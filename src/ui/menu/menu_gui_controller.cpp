@@ -56,16 +56,23 @@ void MenuGUIController::OnStart() {
   StartPlayButton->SetActive(false);
   Indicator->SetActive(true);
   AppController& app = AppController::GetInstance();
-  const bool firstLaunch = TakeFirstLaunch();
-  if (firstLaunch) app.PaymentController->TryInit();
-  if (firstLaunch && app.SocialWorker->GetCurrentType() == SocialNetworkType::VK) RefreshLogin();
-  if (firstLaunch || UserDataHolder::OnGooglePlayGames())
-    app.GoogleGameCenterController->TryLoginGooglePlayGames(firstLaunch);
+  // A service that fails must not keep Play hidden.
+  Log::Guard([this] { ConnectServices(TakeFirstLaunch()); });
   _autoAuthWindowStart =
       !app.SocialWorker->WasLoginedBefore() && !UserDataHolder::Session().FirstAuthWindowPassed;
   CheckPlayReady();
   app.Top100Controller->UpdateRating();
   SaleDataHolder::FindSeasonalSalePackNow();
+}
+
+void MenuGUIController::ConnectServices(bool firstLaunch) {
+  const AppController& app = AppController::GetInstance();
+  if (firstLaunch) {
+    app.PaymentController->TryInit();
+    if (app.SocialWorker->GetCurrentType() == SocialNetworkType::VK) RefreshLogin();
+  }
+  if (firstLaunch || UserDataHolder::OnGooglePlayGames())
+    app.GoogleGameCenterController->TryLoginGooglePlayGames(firstLaunch);
 }
 
 void MenuGUIController::RefreshLogin() {
@@ -107,6 +114,10 @@ void MenuGUIController::ShowIndication(bool visible) {
 
 void MenuGUIController::StartButtonClick() {
   if (AppController::GetInstance().SocialWorker->WasLoginedBefore()) return PlayButtonSequence();
+  StartAuthWindow();
+}
+
+void MenuGUIController::StartAuthWindow() {
   const bool isStartOffer = std::exchange(_autoAuthWindowStart, false);
   AuthWindow::Show(nullptr, isStartOffer ? AuthWindowDocking::AppStart : AuthWindowDocking::PlayWithFriends,
                    [self = Ref(this)] { self->PlayButtonSequence(); });

@@ -20,11 +20,13 @@ class MenuGUIController : public Component {
   void Bind(Binder& bind) override;
   void OnEnable() override;
   void OnStart() override;
+  void ConnectServices(bool firstLaunch);
   void RefreshLogin();
 
   void CheckPlayReady();
   // Offers to sign in on the way.
   void StartButtonClick();
+  void StartAuthWindow();
 
   Ref<Button> StartPlayButton;
   Ref<Button> SettingsButton;
