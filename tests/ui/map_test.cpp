@@ -4,6 +4,7 @@
 #include "level_data/level_loader.h"
 #include "level_data/season.h"
 #include "progress/player_prefs_saver.h"
+#include "progress/user_data.h"
 #include "shop/sales/sale_data_holder.h"
 #include "ui/map/game_to_map_windows_redirect.h"
 #include "ui/map/map_gui_controller.h"

@@ -46,7 +46,8 @@ void SettingsAccounts::OnEnable() {
   Listen(_vkButton->OnClick, [] { WindowsController::GetInstance().ShowWindow(WindowType::VkGroups); });
   Listen(_okButton->OnClick, [this] { VisitGamePage(SocialNetworkType::OK); });
   for (const auto& button : _facebookButtons)
-    Listen(button->OnClick, AppleSignIn::ReplacesFacebook ? &SettingsAccounts::OnAppleButtonPressed : &SettingsAccounts::OnFacebookButtonPressed);
+    Listen(button->OnClick, AppleSignIn::ReplacesFacebook ? &SettingsAccounts::OnAppleButtonPressed
+                                                          : &SettingsAccounts::OnFacebookButtonPressed);
   for (const auto& button : _instagramButtons)
     Listen(button->OnClick, [] { GetDevice().OpenLink(InstagramPage()); });
   if (AppController::HasInstance()) RefreshGraphics();

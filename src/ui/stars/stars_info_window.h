@@ -18,7 +18,6 @@ class StarsInfoWindow : public WindowWithCloseButton {
   // The bar runs on from the count that the window showed last time.
   void Init(int prevTotalStars, int newTotalStars);
 
-
  private:
   void Bind(Binder& bind) override;
   void OnEnable() override;
