@@ -103,6 +103,16 @@ TEST_F(TutorialsTest, TheLevelBeforeTeachesNothing) {
   EXPECT_TRUE(Tutorials().IsTutorialComplete());
 }
 
+TEST_F(TutorialsTest, ALevelWhoseTutorialIsMissingRunsNone) {
+  StartEngine();
+  AssetJson("templates/level/tutorials/tutorials.json").Edit("FieldTutorialsContoller").Set("BonusSingle", Json());
+  game->LaunchToMenu();
+  Open(12);
+  ExpectError("tutorial BonusSingle");
+  EXPECT_FALSE(Tutorials().GetTutorialExists());
+  EXPECT_TRUE(Tutorials().IsTutorialComplete());
+}
+
 TEST_F(TutorialsTest, AFruitlessSwapBringsTheSameStepBack) {
   Open(1);
   SwapCells(*game, {1, 3}, {2, 3});
@@ -136,6 +146,14 @@ TEST_F(TutorialsTest, TheTaughtBoosterIsFreeAndIsPointedAtUntilItIsArmed) {
   Swap(move.from, move.to);
   ASSERT_NE(Tutorials().ShownCue(), nullptr);
   EXPECT_EQ(Tutorials().ShownCue()->tip, LangElement::TutorialSelect);
+}
+
+TEST_F(TutorialsTest, TheHandKeepsOutOfTheWayOfAnotherBooster) {
+  Open(12);
+  Press("Tornado");
+  EXPECT_EQ(Tutorials().ShownCue(), nullptr);
+  Press("Cancel");
+  EXPECT_TRUE(Tutorials().IsTutorialComplete());
 }
 
 TEST_F(TutorialsTest, ABoardWithoutMovesIsShuffled) {

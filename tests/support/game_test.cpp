@@ -2,6 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/resources/resources.h"
+#include "engine/services.h"
+
 namespace bw {
 
 GameTest::GameTest() {
@@ -26,6 +29,10 @@ Simulation& GameTest::StartGame() {
 
 void GameTest::QuitGame() {
   game.reset();
+}
+
+Json& GameTest::AssetJson(std::string_view path) {
+  return const_cast<Json&>(GetResources().GetJson(path));
 }
 
 void GameTest::ExpectError(std::string_view part) {

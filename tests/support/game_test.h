@@ -25,6 +25,9 @@ class GameTest : public testing::Test {
   Simulation& StartGame();
   void QuitGame();
 
+  // An asset's document as the running engine keeps it, for spoiling before its first use.
+  static Json& AssetJson(std::string_view path);
+
   // Expects that an error with this text was logged, and forgets all errors so far.
   void ExpectError(std::string_view part);
 

@@ -55,6 +55,10 @@ bool FieldTutorialsContoller::IsTutorialPassed(FieldTutorialType tutorialType, i
   return row == rows.end() || row->IsPassed(season, level, exclusive);
 }
 
+bool FieldTutorialsContoller::IsBonusTutoral(FieldTutorialType type) {
+  return BonusTaughtBy(type).has_value();
+}
+
 void FieldTutorialsContoller::Bind(Binder& bind) {
   _tutorials = &bind.Properties();
   bind.Anywhere(_fc, "Field");
@@ -79,7 +83,7 @@ void FieldTutorialsContoller::Init(int season, int level) {
   if (!_currentTutorial) return;
 
   _taughtBonus = BonusTaughtBy(type);
-  if (_taughtBonus) _bonusesController->StartTutorialMode();
+  if (IsBonusTutoral(type)) _bonusesController->StartTutorialMode();
   _guide = &Instantiate<TutorialGuide>("level/tutorials/guide", GetNode());
   _guide->Init(*_fc, *_taskZone, *_hudMascot);
   ShowNextStep();
@@ -109,6 +113,8 @@ void FieldTutorialsContoller::ShowNextStep() {
 
 void FieldTutorialsContoller::ShowCurrentStep() {
   TutorialCue cue = MakeCue();
+  // Another booster is armed, and its description covers the buttons.
+  if (cue.button && _fc->GetSelectionModeState()) return HideCurrentStep();
   std::vector<ItemCoords> jumping;
   if (cue.swap) jumping = {cue.swap->from, cue.swap->to};
   if (cue.target && !cue.litCells.empty()) jumping = {*cue.target};

@@ -25,6 +25,7 @@ class FieldTutorialsContoller : public Component {
   static bool IsCanUseBonus(BonusTypes type, int season, int level);
   // True for a type that no level teaches.
   static bool IsTutorialPassed(FieldTutorialType tutorialType, int season, int level, bool exclusive);
+  static bool IsBonusTutoral(FieldTutorialType type);
 
   // Once the field is built.
   void Init(int season, int level);
