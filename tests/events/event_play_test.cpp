@@ -7,17 +7,22 @@
 #include "harness/bot/bot.h"
 #include "harness/level_control.h"
 #include "level/task_controller.h"
+#include "level/tutorials/field_tutorials_contoller.h"
 #include "level_data/level_loader.h"
 #include "level_data/seasons_json_parser.h"
 #include "live_event_test.h"
 #include "support/fixtures.h"
+#include "support/level_sketch.h"
 
 namespace bw {
 namespace {
 
+using testing::AnyOf;
 using testing::Contains;
+using testing::Each;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::IsSupersetOf;
 using testing::Not;
 using enum WindowType;
 
@@ -84,9 +89,15 @@ TEST_F(EventPlay, EventsOpenAtLevelElevenAndCloseTowardsTheEndOfTheMap) {
 
 TEST_F(EventPlay, TheMapAnnouncesEachEventOnceAndEveryChangeOfTheStreak) {
   StartOnMap(30);
-  EXPECT_THAT(Windows(), ElementsAre(FlowerEventBriefing, RoyalRumbleInfo));
-  OpenScreen(*game, "map");
   EXPECT_THAT(Windows(), IsEmpty());
+  StayAway(TimeSpan::FromDays(7));
+  OpenScreen(*game, "map");
+  EXPECT_THAT(Windows(), IsSupersetOf({FlowerEventBriefing, RoyalRumbleInfo}));
+  OpenScreen(*game, "map");
+  EXPECT_THAT(Windows(), Each(Not(AnyOf(FlowerEventBriefing, RoyalRumbleInfo))));
+  // Away with the gifts for the week's absence.
+  SkipLevels(30);
+  OpenScreen(*game, "map");
   EXPECT_THAT(game->Buttons(), Not(Contains("SideLevels")));
   Press("RoyalRumble");
   game->TapAt({0, 1300});
@@ -192,6 +203,35 @@ TEST_F(EventPlay, AStreakPutsItsSupertilesOnNewLevelsOnly) {
   EXPECT_THAT(Windows(), IsEmpty()) << "a streak without a checkpoint";
 }
 
+TEST_F(EventPlay, PrizesGoToHeldAndThenCoveredTilesWhenTheFreeOnesRunOut) {
+  StartFarAlong();
+  RecordWins(3);
+  StartLevelAs(*game, SketchLevel("r # g+lock1 # b+crate1"), FIRST + 4);
+  game->Settle();
+  EXPECT_EQ(CountTiles(FigureType::Cross), 2);
+  EXPECT_EQ(RequireField().GetBoard().Get<Tile>({4, 0})->GetSuperType(), FigureType::SuperLong);
+}
+
+TEST_F(EventPlay, OnlyANewLevelShowsTheStreakAndWarnsOfLosingIt) {
+  StartFarAlong();
+  RecordWins(1);
+  for (const auto& [number, isNew] : {std::pair(FIRST, false), std::pair(FIRST + 2, true)}) {
+    SeasonLevel level = SketchLevel("r r . r \n . . . . \n . . . . \n . . . .");
+    level.terms.moves = 1;
+    StartLevelAs(*game, level, number);
+    game->Settle();
+    Bot bot(1);
+    Autoplay(*game, bot);
+    game->Settle();
+    ASSERT_THAT(Windows(), ElementsAre(EndMoves));
+    EXPECT_EQ(NodeAt("Motivation").IsActive(), isNew);
+
+    const BaseWindow* start = WindowsController::GetInstance().ShowWindow(LevelStart);
+    game->Settle();
+    EXPECT_EQ(start->GetNode().Find("Streak/Badge")->IsActive(), isNew);
+  }
+}
+
 TEST_F(EventPlay, ALossOrAnExitEndsTheStreakEvenInAReplay) {
   StartFarAlong();
   RecordWins(2);
@@ -216,6 +256,7 @@ TEST_F(EventPlay, ASideLevelCostsNoLifeWhenWonAndCountsForNothing) {
   Press("Play");
   for (const char* answer : {"Next", "Close"}) {
     ASSERT_EQ(GetScene().ScreenName(), "game");
+    EXPECT_FALSE(RequireField().TutorialsContoller->GetTutorialExists()) << "the current level is the first";
     Win();
     ASSERT_THAT(Windows(), ElementsAre(SideLevelsWin));
     Press(answer);
@@ -246,6 +287,15 @@ TEST_F(EventPlay, TheSideLevelsPrizeIsGrantedOnce) {
   Press("Close");
   EXPECT_EQ(UserDataHolder::GetCoins(), coins + 300);
   EXPECT_TRUE(UserDataHolder::GetLocalUnlimUnlimStatus());
+}
+
+TEST_F(EventPlay, ASideLevelsPrizeThatTheScheduleLacksShowsAsZero) {
+  StartEngine();
+  AssetJson("config/events/SideLevels.json").Set("checkpoints", Json::Parse(R"([{"level": 10}])"));
+  game->LaunchToMenu();
+  WindowsController::GetInstance().ShowWindow(SideLevelsReward);
+  game->Settle();
+  EXPECT_THAT(game->Texts(), IsSupersetOf({"0 h.", "0"}));
 }
 
 }  // namespace

@@ -17,16 +17,16 @@ TEST_F(EventSchedule, RollsOverAndStartsAfresh) {
   SkipLevels(30);
   RecordWins(2);
   StayAway(TimeSpan::FromDays(1));
-  EXPECT_NEAR(SecondsLeft(Flower()), SECONDS_LEFT - 86400, 10);
+  EXPECT_NEAR(SecondsLeft(Flower()), FLOWER_SECONDS_LEFT - 86400, 10);
   EXPECT_EQ(FlowerCount(), 2);
 
-  StayAway(TimeSpan::FromDays(2));
+  StayAway(TimeSpan::FromDays(1));
   EXPECT_FALSE(Flower().IsActive());
   RecordWins(1);
   EXPECT_EQ(FlowerCount(), 0);
 
-  StayAway(TimeSpan::FromDays(4 + 7 * 2000));
-  EXPECT_NEAR(SecondsLeft(Rumble()), SECONDS_LEFT, 10);
+  StayAway(TimeSpan::FromDays(5 + 7 * 2000));
+  EXPECT_NEAR(SecondsLeft(Rumble()), RUMBLE_SECONDS_LEFT, 10);
   RecordWins(1);
   EXPECT_EQ(FlowerCount(), 1);
   EXPECT_EQ(Streak(), 1);
@@ -36,6 +36,14 @@ TEST_F(EventSchedule, RollsOverAndStartsAfresh) {
   EXPECT_TRUE(Flower().IsActive());
   EXPECT_EQ(FlowerCount(), 0);
   EXPECT_EQ(Streak(), 0);
+}
+
+TEST_F(EventSchedule, SomethingRunsOnEveryDayOfTheWeek) {
+  StartGame();
+  for (int day = 0; day < 7; ++day) {
+    EXPECT_TRUE(Flower().IsActive() || Rumble().IsActive()) << day;
+    StayAway(TimeSpan::FromDays(1));
+  }
 }
 
 TEST_F(EventSchedule, TheCountdownEndsOnZeroAndTakesTheMapButtonAway) {
@@ -56,7 +64,7 @@ TEST_F(EventSchedule, ACorruptRecordReadsAsAnEmptyOne) {
   GetStore().SetString("FlowerEventData", "!! not a record");
   game->LaunchToMenu();
   ExpectError("FlowerEventData");
-  EXPECT_NEAR(SecondsLeft(Flower()), SECONDS_LEFT, 10);
+  EXPECT_NEAR(SecondsLeft(Flower()), FLOWER_SECONDS_LEFT, 10);
   EXPECT_EQ(Stored("FlowerEventData").GetInt("id"), -1);
 }
 

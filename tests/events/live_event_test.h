@@ -11,10 +11,11 @@
 
 namespace bw {
 
-// A game on a Friday at noon, when all three built-in schedules have two and a half days left.
+// A game on a Friday at noon, when all three built-in schedules run.
 class LiveEventTest : public ScreenTest {
  protected:
-  static constexpr int SECONDS_LEFT = 60 * 3600;
+  static constexpr int FLOWER_SECONDS_LEFT = 36 * 3600;
+  static constexpr int RUMBLE_SECONDS_LEFT = 60 * 3600;
 
   LiveEventTest() { options.now = DateTime(2027, 1, 8, 12); }
 

@@ -61,6 +61,11 @@ class OfflineJourney : public GameTest {
 
   void WinAndReturnToTheMap() {
     PlayUntilAWindowOpens();
+    if (TopWindow() == "FlowerEventReward") {
+      Tap("Open");
+      Tap("Close");
+      ++flowerChests;
+    }
     ASSERT_EQ(TopWindow(), "WinLevel");
     Tap("Next");
     if (TopWindow() == "Rate") Tap("Close");
@@ -94,6 +99,8 @@ class OfflineJourney : public GameTest {
     Run("resume");
     Run("wait 2");
   }
+
+  int flowerChests = 0;
 };
 
 TEST_F(OfflineJourney, FromTheFirstStartIntoTheSecondSeasonAndBackAfterARestart) {
@@ -141,6 +148,10 @@ TEST_F(OfflineJourney, FromTheFirstStartIntoTheSecondSeasonAndBackAfterARestart)
     ASSERT_THAT(State("texts"), Contains(Format("Level {0}", level)));
     Tap("Play");
     ASSERT_NO_FATAL_FAILURE(WinAndReturnToTheMap());
+    if (level == 10) {
+      EXPECT_EQ(TopWindow(), "FlowerEventBriefing");
+      Tap("Close");
+    }
     if (TopWindow() == "MapBagHint") bags.push_back(OpenTheBag());
     if (level == 16) {
       Run("wait 2");
@@ -149,6 +160,7 @@ TEST_F(OfflineJourney, FromTheFirstStartIntoTheSecondSeasonAndBackAfterARestart)
     }
   }
   EXPECT_THAT(bags, ElementsAre(100, 200, 300));
+  EXPECT_EQ(flowerChests, 2);
   EXPECT_THAT(State("windows"), ElementsAre("ItemFound"));
   Tap("Close");
   Tap("Play");
@@ -179,7 +191,7 @@ TEST_F(OfflineJourney, FromTheFirstStartIntoTheSecondSeasonAndBackAfterARestart)
   Tap("Skip");
   EXPECT_THAT(State("windows"), IsEmpty());
   EXPECT_THAT(State("buttons"), Contains("Level22"));
-  EXPECT_THAT(State("texts"), IsSupersetOf({"3/20", "1610"}));
+  EXPECT_THAT(State("texts"), IsSupersetOf({"3/20", "1740"}));
 }
 
 }  // namespace

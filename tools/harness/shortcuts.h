@@ -7,8 +7,8 @@ namespace bw {
 
 class Simulation;
 
-// Starts over with that many levels won with three stars, and with every gift, bag and offer taken, so that
-// no window greets the player on the map.
+// Starts over with that many levels won with three stars, and with every gift, bag and offer taken and the
+// events' briefings seen, so that no window greets the player on the map.
 void SkipLevels(int count);
 // Loads the screen and runs until it stands.
 void OpenScreen(Simulation& simulation, std::string screen);

@@ -35,6 +35,12 @@ void FlowerEventController::TryToOpenEventInfoWindow() {
   _dataHolder.WriteData();
 }
 
+void FlowerEventController::SkipBriefing() {
+  if (_dataHolder.Data.EventInfoShowStage > 0) return;
+  _dataHolder.Data.EventInfoShowStage = 1;
+  _dataHolder.WriteData();
+}
+
 void FlowerEventController::OnGuiControllerCreated(FlowerEventGUIController& guiController) {
   const bool afterLevelWin = std::exchange(_isLevelWin, false);
   if (afterLevelWin) {

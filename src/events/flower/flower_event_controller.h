@@ -24,6 +24,8 @@ class FlowerEventController : public LiveEventController {
 
   // Pays a checkpoint at once. Its chest, which opens later, only shows what was paid.
   void NewLevelWin();
+  // Counts this run's briefing as seen.
+  void SkipBriefing();
   void OnGuiControllerCreated(FlowerEventGUIController& guiController);
 
  private:

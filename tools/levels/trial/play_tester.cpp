@@ -69,7 +69,7 @@ Play PlayTester::TryBuiltIn(int number, uint64_t seed) {
   return Finish(seed, Bot::Style::Aiming);
 }
 
-// The calendar stands still, so that no gift or event comes into a long run.
+// The calendar stands still, on a day when no streak adds supertiles, so that no gift comes into a long run.
 void PlayTester::Rewind(uint64_t seed, int seasons) {
   _game.GetEngine().Reseed(seed);
   _game.WallClock().Set(SimulationOptions().now);
