@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include "engine/scene/scene.h"
+#include "level_data/download/remote_seasons_loader.h"
 #include "server/messages/authentication_message.h"
 #include "server/online_test.h"
 
@@ -30,12 +31,17 @@ class WireTest : public GameTest {
   }
   ~WireTest() override { close(_listener); }
 
+  int Accept() {
+    int connection = -1;
+    EXPECT_TRUE(game->WaitUntil([&] { return (connection = accept(_listener, nullptr, nullptr)) >= 0; }));
+    return connection;
+  }
+
   // Takes what was sent, and hangs up.
   std::string Sent() {
-    int connection = -1;
+    const int connection = Accept();
     char bytes[2048];
     ssize_t count = 0;
-    EXPECT_TRUE(game->WaitUntil([&] { return (connection = accept(_listener, nullptr, nullptr)) >= 0; }));
     EXPECT_TRUE(
         game->WaitUntil([&] { return (count = recv(connection, bytes, sizeof bytes, MSG_DONTWAIT)) > 0; }));
     close(connection);
@@ -93,6 +99,22 @@ TEST_F(WireTest, SyncRequestByteForByte) {
                 R"("session_refferer":null,"sex":0,"type":"vk_mobile","levels_complete":{"0":{"0":)"
                 R"({"score":1200,"stars":3}},"2":{"19":{"score":50,"stars":-1}}},"unlocked_levels":)"
                 R"({"0":{"19":true},"1":{"19":true}},"opened_bags_nerf":{"1":{"2":true}}}})");
+}
+
+TEST_F(WireTest, ASlowSeasonDownloadMayTakeItsTime) {
+  const std::string part(1 << 15, ' ');
+  const std::string frame = "\0\x02\0\0"s + part + part + part + part;
+  RemoteSeasonsLoader loader(*server);
+  std::vector<float> progress;
+  loader.LoadSeasonsFromServer([&](float share) { progress.push_back(share); }, nullptr);
+  const int connection = Accept();
+  constexpr size_t BYTES_A_SECOND = 6000;
+  for (size_t sent = 0; sent < frame.size(); sent += BYTES_A_SECOND) {
+    send(connection, frame.data() + sent, std::min(BYTES_A_SECOND, frame.size() - sent), MSG_NOSIGNAL);
+    game->Wait(1);
+  }
+  close(connection);
+  EXPECT_THAT(progress, ElementsAre(0)) << "a reply is read from 0 on; giving up reports 1";
 }
 
 class ConnectionTest : public OnlineTest {

@@ -102,11 +102,20 @@ void RemoteSeasonsLoader::LoadSeasonsFromServer(std::function<void(float)> progr
   _completeCallback = std::move(completeCallback);
   if (!GetNetwork().IsReachable()) return GiveUp();
 
-  _timeLimit = _socketWorker->After(TIME_LIMIT, [server = _socketWorker] { server->CloseConnection(); });
+  _paceWatch = _socketWorker->StartRoutine(WatchPace(_socketWorker));
   _socketWorker->GetRemoteSeasons(GetLastUpdateTimeMilliseconds(),
                                   [self = Ref(this)](const std::string& reply) {
                                     if (self) self->OnMessageReceived(reply);
                                   });
+}
+
+Routine RemoteSeasonsLoader::WatchPace(Ref<SocketWorker> server) {
+  size_t due = 0;
+  while (server->Connector->BytesReceived() >= due) {
+    due = server->Connector->BytesReceived() + PACE_BYTES;
+    co_await Seconds(PACE_SECONDS);
+  }
+  server->CloseConnection();
 }
 
 int64_t RemoteSeasonsLoader::GetLastUpdateTimeMilliseconds() {
@@ -117,7 +126,7 @@ int64_t RemoteSeasonsLoader::GetLastUpdateTimeMilliseconds() {
 }
 
 void RemoteSeasonsLoader::OnMessageReceived(const std::string& responce) {
-  _timeLimit.Stop();
+  _paceWatch.Stop();
   if (responce.empty() || SocketConnector::IsFailureWord(responce)) return GiveUp();
   _socketWorker->StartRoutine(ParseResponce(Json::ParseObjectOrEmpty(responce)));
 }

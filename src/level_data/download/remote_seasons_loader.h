@@ -19,8 +19,10 @@ class SocketWorker;
 // over the built-in ones.
 class RemoteSeasonsLoader : public Tracked {
  public:
-  // The player is watching the loading bar, so a reply that only trickles in is given up too.
-  static constexpr float TIME_LIMIT = 15;
+  // A download may take as long as it needs. But the player is watching the loading bar, so a reply that only
+  // trickles in, slower than any real line, is given up.
+  static constexpr float PACE_SECONDS = 15;
+  static constexpr size_t PACE_BYTES = 32 << 10;
 
   // Forgets the seasons that another version of the game has stored.
   explicit RemoteSeasonsLoader(SocketWorker& socketWorker);
@@ -40,6 +42,7 @@ class RemoteSeasonsLoader : public Tracked {
   static bool ClearRemoteSeasons();
 
  private:
+  static Routine WatchPace(Ref<SocketWorker> server);
   Routine ParseResponce(Json responce);
   Routine StoreSeasons(const Json* documents);
   void ReportProgress(float progress) const;
@@ -48,7 +51,7 @@ class RemoteSeasonsLoader : public Tracked {
   Ref<SocketWorker> _socketWorker;
   std::function<void(float)> _progressCallback;
   Action _completeCallback;
-  RoutineHandle _timeLimit;
+  RoutineHandle _paceWatch;
 };
 
 }  // namespace bw

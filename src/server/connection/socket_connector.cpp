@@ -96,6 +96,7 @@ Routine SocketConnector::ReadReply(std::optional<std::string>* reply) {
     });
     if (!_socket) co_return;
     text += *part;
+    _bytesReceived += part->size();
   }
   *reply = std::move(text);
 }

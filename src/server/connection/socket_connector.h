@@ -40,6 +40,8 @@ class SocketConnector : public Component {
   // A request in flight ends with "no connection".
   void CloseConnection();
   bool IsBusy() const { return _requestStarted; }
+  // Of all replies so far.
+  size_t BytesReceived() const { return _bytesReceived; }
 
  private:
   static std::string PrepareMessage(const std::string& text);
@@ -51,6 +53,7 @@ class SocketConnector : public Component {
   Routine WaitStep(std::function<bool()> isDone);
 
   std::unique_ptr<Socket> _socket;
+  size_t _bytesReceived = 0;
   bool _requestStarted = false;
 };
 
