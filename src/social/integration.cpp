@@ -3,6 +3,7 @@
 #include "base/text.h"
 #include "engine/services.h"
 #include "platform/settings.h"
+#include "social/adapters/vk_mobile_adapter.h"
 
 namespace bw {
 namespace {
@@ -39,6 +40,10 @@ bool Integration::AddAdapter(SocialNetworkType type) {
                        .LoginPermissions = NetworkSetting(type, "permissions")},
                       TIMEOUT);
   return true;
+}
+
+VKMobileAdapter* Integration::GetVkModileAdapter() {
+  return Adapter<VKMobileAdapter>();
 }
 
 void Integration::RemoveAdapter() {

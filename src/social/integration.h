@@ -9,6 +9,8 @@
 
 namespace bw {
 
+class VKMobileAdapter;
+
 // The game's one way into the social networks. It holds the adapter of one network at a time and forwards to
 // it. Every callback is called exactly once: at once when there is no adapter, and with code 0 when the
 // adapter is replaced before it has answered.
@@ -36,6 +38,8 @@ class Integration : public Component {
   static T* Adapter() {
     return _instance ? dynamic_cast<T*>(_instance->_adapter.Get()) : nullptr;
   }
+
+  static VKMobileAdapter* GetVkModileAdapter();
 
   static void Login(LoginOptions options, LoginCallback callback);
   // `type` says whose stored session to end when no adapter exists yet.

@@ -4,6 +4,8 @@
 #include "level_data/level_loader.h"
 #include "level_data/season.h"
 #include "level_test.h"
+#include "server/hub/social_data_saver.h"
+#include "server/hub/social_worker.h"
 
 namespace bw {
 namespace {
@@ -41,6 +43,40 @@ TEST_F(ResultTest, AWinIsRecordedOnceAfterTheBonusAtAnyFrameRate) {
     EXPECT_EQ(wins[0].Task1Number, 3);
     EXPECT_EQ(OpenWindows(), Windows{WinLevel});
     EXPECT_TRUE(Shows("Score: 7500"));
+  }
+}
+
+TEST_F(ResultTest, AChampionHasSignedInAndBeatsEveryFriendWithAHighScore) {
+  using Scores = std::vector<int>;
+  const struct {
+    const char* what;
+    bool isSignedIn;
+    std::optional<Scores> friends;
+    int moves;
+    bool isChampion;
+  } cases[] = {{"ahead with 7500", true, Scores{100, 7499}, 6, true},
+               {"no friend has played it", true, Scores{}, 6, true},
+               {"a tie", true, Scores{100, 7500}, 6, false},
+               {"under 6000", true, Scores{100}, 1, false},
+               {"the friends' scores are unknown", true, std::nullopt, 6, false},
+               {"signed out", false, Scores{100}, 6, false}};
+  options.fps = 10;
+  for (const auto& each : cases) {
+    StartWith(ONE_MATCH, each.moves);
+    const AppController& app = AppController::GetInstance();
+    app.SocialWorker->SetSocialData(
+        {.Type = each.isSignedIn ? SocialNetworkType::VK : SocialNetworkType::None});
+    SocialDataSaver::Clear();
+    if (each.friends) {
+      FriendsLevelScore scores{.Season = app.currentSeason, .Level = app.currentLevel};
+      for (const int score : *each.friends) scores.Friends.push_back({.Score = score});
+      SocialDataSaver::SaveFriendsScore(scores);
+    }
+    PassMove();
+    game->Settle();
+    Press("Next");
+    game->Settle();
+    EXPECT_EQ(WindowsController::GetInstance().IsWindowTypeActive(Champion), each.isChampion) << each.what;
   }
 }
 

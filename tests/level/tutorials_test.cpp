@@ -105,7 +105,9 @@ TEST_F(TutorialsTest, TheLevelBeforeTeachesNothing) {
 
 TEST_F(TutorialsTest, ALevelWhoseTutorialIsMissingRunsNone) {
   StartEngine();
-  AssetJson("templates/level/tutorials/tutorials.json").Edit("FieldTutorialsContoller").Set("BonusSingle", Json());
+  AssetJson("templates/level/tutorials/tutorials.json")
+      .Edit("FieldTutorialsContoller")
+      .Set("BonusSingle", Json());
   game->LaunchToMenu();
   Open(12);
   ExpectError("tutorial BonusSingle");

@@ -135,7 +135,7 @@ void InviteWindow::OnInviteButtonPressed() {
 }
 
 void InviteWindow::AskOnVk(std::vector<std::string> ids) {
-  auto* vk = Integration::Adapter<VKMobileAdapter>();
+  auto* vk = Integration::GetVkModileAdapter();
   if (!vk) return CloseWindow(false);
   _indication->StartShare();
   vk->StartRequestHelpQuery(

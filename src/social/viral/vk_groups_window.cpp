@@ -58,7 +58,7 @@ void VkGroupsWindow::OnEnable() {
 }
 
 void VkGroupsWindow::CheckIsMember() {
-  auto* vk = Integration::Adapter<VKMobileAdapter>();
+  auto* vk = Integration::GetVkModileAdapter();
   for (size_t group = 0; group < GROUPS; ++group) {
     if (!vk) {
       IsMember(group) = false;
@@ -82,7 +82,7 @@ void VkGroupsWindow::JoinToVkGroup(size_t group) {
   Log::Info("joined");
   if (IsMember(group)) {
     GetDevice().OpenLink(VkSetting(KNOWN_GROUPS[group].pageSetting));
-  } else if (auto* vk = Integration::Adapter<VKMobileAdapter>()) {
+  } else if (auto* vk = Integration::GetVkModileAdapter()) {
     vk->PerformJoinGroup(VkSetting(KNOWN_GROUPS[group].idSetting), [self = Ref(this)](bool joined) {
       if (!self || self->IsClosing()) return;
       WindowsController::GetInstance()
