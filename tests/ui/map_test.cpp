@@ -130,7 +130,7 @@ TEST_F(MapTest, ArrivalWindowsStackInOrderAndOnlyAPlainArrivalOffersASale) {
   options.now = DateTime(2027, 1, 1, 12);
   StartGame();
   SkipLevels(25);
-  // A Monday, when no live event runs and the first sale pack is due.
+  // A Monday, when the first sale pack is due and a new week of the flower event begins.
   options.now = DateTime(2027, 1, 4, 13);
   StartGame();
   game->Wait(2.1f);
@@ -138,7 +138,7 @@ TEST_F(MapTest, ArrivalWindowsStackInOrderAndOnlyAPlainArrivalOffersASale) {
   UserDataHolder::Data().Seasons[0].OpenedBags = {};
   for (int life = 0; life < 5; ++life) UserDataHolder::StartBattle();
   OpenScreen(*game, "map");
-  EXPECT_THAT(Windows(), ElementsAre(EverydayGift, CrossPromo, Sale, MapBagHint));
+  EXPECT_THAT(Windows(), ElementsAre(EverydayGift, CrossPromo, Sale, FlowerEventBriefing, MapBagHint));
 
   ReturnFromLevel(1, 5, true);
   EXPECT_THAT(Windows(), ElementsAre(EverydayGift, LevelStart, MapBagHint));
