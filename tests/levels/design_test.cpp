@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "base/text.h"
 #include "level_data/seasons_json_parser.h"
 #include "levels/design/curriculum.h"
 #include "levels/design/designer.h"
@@ -46,9 +47,74 @@ TEST(Soundness, NamesEachFlaw) {
       {R"({"items": [[{"sheep": {"it1": {"step": 1}}}, {}], [{}, {}]]})", "sheep"},
       {R"({"items": [[{"cabbage": 2, "lives": 1}, {}], [{}, {"cabbage": 4}]]})", "cabbages"},
       {R"({"items": [[{"mole": true}, {}], [{}, {}]]})", "moles"},
+      {R"({"items": [[{"twister": {"red": 0.5, "blue": 0.25}}, {}], [{}, {}]]})", "twister"},
+      {R"({"items": [[{"worm": 1}, {}], [{}, {}]], "target_items": {"red": 5, "worm_1": 2}})", "worm"},
+      {R"({"items": [[{"worm": 2}, {}], [{}, {}]], "target_items": {"red": 5, "worm_2": 1}})", "worm"},
   };
   for (const auto& [changes, flaw] : cases)
     EXPECT_THAT(FlawsOf(SmallLevel(changes)), ElementsAre(HasSubstr(flaw))) << changes;
+}
+
+// Each board keeps its cells in a 4 x 4 corner of an otherwise open 8 x 8 field.
+using Cells = std::vector<std::pair<int, std::string>>;
+
+Json OpenLevel(const Cells& cells, const char* changes = "{}") {
+  Json level = SmallLevel(changes);
+  Json rows = Json::Array();
+  for (int row = 0; row < 8; ++row) {
+    Json line = Json::Array();
+    for (int column = 0; column < 8; ++column) {
+      Json cell = Json::Object();
+      for (const auto& [place, text] : cells) {
+        if (place == row * 8 + column) cell = Json::Parse(text);
+      }
+      line.Add(cell);
+    }
+    rows.Add(line);
+  }
+  return level.Set("cols", 8).Set("rows", 8).Set("items", rows);
+}
+
+TEST(Soundness, CreeksCloseIntoRingsOfMovableItems) {
+  const auto creek = [](const char* direction, const char* portal = nullptr) {
+    std::string text = Format(R"({{"creek": {{"direction": "{0}", "group": 1, "step": 1)", direction);
+    if (portal) text += Format(R"(, "portal": {{"direction": "{0}", "group": 1}})", portal);
+    return text + "}}";
+  };
+  // A 2 x 2 ring at rows 2 and 3, and a stream across row 5 that dives at its end and comes out at its start.
+  const Cells ring = {{18, creek("r")}, {19, creek("d")}, {27, creek("l")}, {26, creek("t")}};
+  const Cells stream = {{41, creek("r", "out")}, {42, creek("r")}, {43, creek("r", "in")}};
+  EXPECT_THAT(FlawsOf(OpenLevel(ring)), IsEmpty());
+  EXPECT_THAT(FlawsOf(OpenLevel(stream)), IsEmpty());
+
+  Cells broken = ring;
+  broken[1].second = creek("r");
+  Cells unpaired = stream;
+  unpaired[0].second = creek("r");
+  Cells blocked = ring;
+  blocked[2].second = R"({"rock": true, "creek": {"direction": "l", "group": 1, "step": 1}})";
+  for (const auto& cells : {broken, unpaired, blocked})
+    EXPECT_THAT(FlawsOf(OpenLevel(cells)), ElementsAre(HasSubstr("creek"))) << OpenLevel(cells).Dump();
+}
+
+TEST(Soundness, SheepStandApartAndClimbersStartLow) {
+  const char* sheep = R"({"sheep": {"it1": {"step": 2}}})";
+  EXPECT_THAT(FlawsOf(OpenLevel({{9, sheep}, {12, sheep}})), IsEmpty());
+  EXPECT_THAT(FlawsOf(OpenLevel({{9, sheep}, {11, sheep}})), ElementsAre(HasSubstr("sheep")));
+
+  const char* rabbits = R"({"target_items": {"red": 5, "rall": 4}})";
+  const char* rabbit = R"({"tile": "red", "rabbit": true})";
+  EXPECT_THAT(FlawsOf(OpenLevel({{50, rabbit}, {51, R"({"rabbit_nora": {"count": 0}})"}}, rabbits)),
+              IsEmpty());
+  EXPECT_THAT(FlawsOf(OpenLevel({{10, rabbit}, {51, R"({"rabbit_nora": {"count": 0}})"}}, rabbits)),
+              ElementsAre(HasSubstr("top")));
+  EXPECT_THAT(FlawsOf(OpenLevel({{50, rabbit}, {51, R"({"rabbit_nora": {"count": 3}})"}}, rabbits)),
+              ElementsAre(HasSubstr("rabbit lairs release")));
+}
+
+TEST(BuiltInLevels, AreSoundOnPaper) {
+  for (const auto& [number, json] : ReadBuiltInLevels())
+    EXPECT_THAT(FindFlaws(SeasonsJsonParser::ParseLevel(json)), IsEmpty()) << "level " << number;
 }
 
 TEST(Repeats, AreTheSameLayoutAnywhereOrTheSameShapeAndGoalsNextDoor) {

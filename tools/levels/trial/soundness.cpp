@@ -15,6 +15,9 @@ namespace {
 using enum ItemDataType;
 using Kinds = std::initializer_list<ItemDataType>;
 
+// What stays where it stands while rings of sheep and creeks turn.
+constexpr Kinds FIXTURES = {Hole, Rock, Cabbage, Nest, Hive, Spider, Root, Sheep};
+
 // Each of its questions is true of a sound level.
 class Inspector {
  public:
@@ -103,10 +106,47 @@ class Inspector {
     return Every({Sheep}, [this](ItemCoords sheep) {
       for (int n = 0; n < 9; ++n) {
         const ItemCoords cell = sheep + ItemCoords{n % 3 - 1, n / 3 - 1};
-        const bool isFixed = Holds(cell, {Hole, Rock, Cabbage, Nest, Hive, Spider, Root, Sheep});
-        if (cell != sheep && (isFixed || !_level.FindCell(cell.I, cell.J))) return false;
+        if (cell != sheep && (Holds(cell, FIXTURES) || !_level.FindCell(cell.I, cell.J))) return false;
+      }
+      // Rings that shared a cell would tear each other apart.
+      for (int n = 0; n < 25; ++n) {
+        const ItemCoords cell = sheep + ItemCoords{n % 5 - 2, n / 5 - 2};
+        if (cell != sheep && Holds(cell, {Sheep})) return false;
       }
       return true;
+    });
+  }
+
+  // Each creek cell hands its item to exactly one other of its group, and receives one: the arrows close
+  // into rings, through a pair of portals where the water dives.
+  bool CreeksAreRings() const {
+    CellGrid<int> inflows(0);
+    bool isSound = Every({Creek}, [&](ItemCoords cell) {
+      const CreekValue creek = *_level.GetItemValue<CreekValue>(Creek, cell.I, cell.J);
+      const std::optional<ItemCoords> next = Downstream(cell, creek);
+      if (!next || Holds(cell, FIXTURES)) return false;
+      ++inflows[*next];
+      return true;
+    });
+    return isSound && Every({Creek}, [&](ItemCoords cell) { return inflows[cell] == 1; });
+  }
+
+  bool TwistersHaveTastes() const {
+    return Every({Twister}, [this](ItemCoords cell) {
+      const TwisterValue twister = *_level.GetItemValue<TwisterValue>(Twister, cell.I, cell.J);
+      const ColorWeight weights = twister.ColorWeights();
+      return twister.active ||
+             std::ranges::all_of(weights, [](const auto& weight) { return weight.second <= 0; });
+    });
+  }
+
+  // Worms that drop in can hide a goal's last worm behind the refill's luck.
+  bool WormGoalsArePlaced() const {
+    return std::ranges::all_of(std::initializer_list<int>{1, 2}, [this](int grade) {
+      int placed = 0;
+      for (const ItemCoords cell : ROW_BY_ROW)
+        placed += Holds(cell, {Package}) && Grade(cell, Package) == grade;
+      return _level.tasks.Get(grade == 1 ? TaskType::UpperItem1 : TaskType::UpperItem2) == placed;
     });
   }
 
@@ -122,6 +162,32 @@ class Inspector {
   }
 
   bool ClimbersAreApart() const { return !Has({Snail, SnailLair}) || !Has({Rabbit, RabbitLair}); }
+  // Far enough from the top to be caught before they get away.
+  bool ClimbersStartLow() const {
+    return Every({Snail, SnailLair, Rabbit, RabbitLair}, [this](ItemCoords cell) {
+      int above = 0;
+      for (ItemCoords up = cell + ItemCoords{0, -1}; up.J >= 0; up.J -= 1) above += !Holds(up, {Hole});
+      return above >= 3;
+    });
+  }
+  // Rabbits that run away count for nothing, so limited lairs must be able to release more than are asked
+  // for.
+  bool RabbitsHaveSlack() const {
+    int wanted = _level.tasks.Get(TaskType::RabbitAll);
+    for (int goal = static_cast<int>(TaskType::RabbitRed); goal <= static_cast<int>(TaskType::RabbitWhite);
+         ++goal)
+      wanted += _level.tasks.Get(static_cast<TaskType>(goal));
+    int supply = 0;
+    for (const ItemCoords cell : ROW_BY_ROW) {
+      if (Holds(cell, {RabbitLair})) {
+        const int count = _level.GetItemValue<LairValue>(RabbitLair, cell.I, cell.J)->count;
+        if (count == 0) return true;
+        supply += count;
+      }
+      supply += Holds(cell, {Rabbit});
+    }
+    return wanted == 0 || supply > wanted;
+  }
   bool CreaturesHaveSettings() const {
     const bool wantsRabbits =
         std::ranges::any_of(_level.tasks, [](const auto& goal) { return goal.first >= TaskType::RabbitAll; });
@@ -140,6 +206,30 @@ class Inspector {
   bool Every(Kinds kinds, const std::function<bool(ItemCoords)>& test) const {
     return std::ranges::all_of(ROW_BY_ROW,
                                [&](ItemCoords cell) { return !Holds(cell, kinds) || test(cell); });
+  }
+  std::optional<ItemCoords> Downstream(ItemCoords cell, const CreekValue& creek) const {
+    const auto isOfGroup = [&](ItemCoords other) {
+      const std::optional<CreekValue> value =
+          other.IsValid() ? _level.GetItemValue<CreekValue>(Creek, other.I, other.J) : std::nullopt;
+      return value && value->group == creek.group;
+    };
+    if (creek.portalType == CreekPortalType::In) {
+      std::vector<ItemCoords> exits;
+      for (const ItemCoords other : ROW_BY_ROW) {
+        if (isOfGroup(other) &&
+            _level.GetItemValue<CreekValue>(Creek, other.I, other.J)->portalType == CreekPortalType::Out)
+          exits.push_back(other);
+      }
+      for (const ItemCoords exit : exits) {
+        if (exits.size() == 1 ||
+            _level.GetItemValue<CreekValue>(Creek, exit.I, exit.J)->portalGroup == creek.portalGroup)
+          return exit;
+      }
+      return std::nullopt;
+    }
+    constexpr ItemCoords FLOWS[] = {{0, -1}, {0, 1}, {-1, 0}, {1, 0}};
+    const ItemCoords next = cell + FLOWS[static_cast<int>(creek.direction)];
+    return isOfGroup(next) ? std::optional(next) : std::nullopt;
   }
   int Grade(ItemCoords cell, ItemDataType kind) const {
     return _level.GetItemValue<GradeValue>(kind, cell.I, cell.J).value_or(GradeValue{}).grade;
@@ -169,7 +259,12 @@ constexpr Rule RULES[] = {
     {&Inspector::RootsAreWhole, "a root is not whole, or stands in a creek"},
     {&Inspector::SheepCanTurn, "a sheep's ring cannot turn"},
     {&Inspector::CabbagesAreInOrder, "cabbages must count from 2 and outnumber the butterflies"},
+    {&Inspector::CreeksAreRings, "a creek is no closed ring of movable items, or a portal lacks its pair"},
+    {&Inspector::TwistersHaveTastes, "a twister's weights do not add up to 1"},
+    {&Inspector::WormGoalsArePlaced, "a worm goal differs from the worms placed"},
     {&Inspector::ClimbersAreApart, "it has both snails and rabbits"},
+    {&Inspector::ClimbersStartLow, "a snail or rabbit starts near the top"},
+    {&Inspector::RabbitsHaveSlack, "its rabbit lairs release no more rabbits than are asked for"},
     {&Inspector::CreaturesHaveSettings, "rabbit lairs and moles need their goal, and hives \"max_bee\""},
 };
 
