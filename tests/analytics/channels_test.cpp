@@ -131,7 +131,16 @@ TEST_F(Channels, ReportAPurchaseAndARefill) {
   while (UserDataHolder::GetLives() > 0) UserDataHolder::StartBattle();
   Press("Level4");
   Press("Restore");
-  EXPECT_THAT(Events(), ElementsAre(R"(restore_attempt{"max_level":4})"));
+  UserDataHolder::Cheat(30);
+  StartLevel(*game, 19);
+  while (!Windows().empty()) Press("Close");
+  while (UserDataHolder::HasBonus(BonusTypes::SingleTile)) UserDataHolder::UseBonus(BonusTypes::SingleTile);
+  UserDataHolder::CoinsCheat();
+  game->Settle();
+  Press("Pitchfork");
+  Press("Buy");
+  EXPECT_THAT(Events(), ElementsAre(R"(restore_attempt{"max_level":4})",
+                                    R"(get_item{"level":19,"bonus":"pitchfork"})"));
 }
 
 TEST_F(Channels, TheMenuComesUpWhileTheCloudIsSilent) {
@@ -149,7 +158,9 @@ TEST_F(Channels, TheMailSaysWhenTheCloudCheckHasFailed) {
 }
 
 TEST_F(Channels, SupportGetsTheLogAndTheEntriesWithoutSecrets) {
-  StartGame();
+  // The id names the file, and must not lead it out of its folder.
+  StartEngine().GetVirtualDevice().deviceId = "../id/x:1";
+  game->LaunchToMenu();
   for (const char* key : {"VK", "FB", "OK", "access_token", "SocialData", "SocialData.corrupt"})
     GetStore().SetString(key, "hush-hush");
   Log::Info("the last words");
@@ -160,7 +171,7 @@ TEST_F(Channels, SupportGetsTheLogAndTheEntriesWithoutSecrets) {
 
   const Json files = sandbox.Control("cloud", "files");
   const JsonMember& file = files.Members().at(0);
-  EXPECT_THAT(file.key, testing::StartsWith("0123456789abcdef_2027_01_04_12_"));
+  EXPECT_THAT(file.key, testing::StartsWith("___id_x_1_2027_01_04_12_"));
   const std::string text = AESCryptoHelper::ReadContainer(Cipher::FromBase64(file.value.AsString()).value());
   const Json upload = Json::Parse(text);
   EXPECT_THAT(upload.GetString("log"),
@@ -175,10 +186,14 @@ TEST_F(Channels, TheMailOpensHoweverTheUploadEnds) {
   EXPECT_THAT(WriteToSupport("Close"), HasSubstr("Status: denied\n"));
   for (const auto& [fault, status] : {std::pair("refuse", "error"), std::pair("delay", "timeout")}) {
     StartGame();
-    sandbox.Fault("cloud", fault, Json::Object({{"match", "upload"}}));
+    sandbox.Fault("cloud", fault, Json::Object({{"match", "upload"}, {"seconds", 25}}));
     EXPECT_THAT(WriteToSupport("Accept"), HasSubstr(Format("Status: {0}\n", status)));
   }
   EXPECT_EQ(UploadsOnDisk().size(), 1u);
+  // The late answer finds its window gone, and still takes the file away.
+  game->Tap("Close");
+  EXPECT_TRUE(game->WaitUntil([&] { return UploadsOnDisk().empty(); }, 600));
+  EXPECT_THAT(Windows(), IsEmpty());
 }
 
 using OfflineChannels = GameTest;

@@ -231,11 +231,18 @@ TEST_F(TrackerOnline, APostThatOutlastsAPauseArrivesOnce) {
 
 TEST_F(TrackerOnline, ASilentCollectorTimesOutAndTheEventIsQueued) {
   configuration.WebRequestTimeout = 200;
-  Start();
-  sandbox.Fault("collector", "delay");
-  Send(0);
-  AwaitPosts();
-  EXPECT_EQ(EventStorage::TotalEventsCount(), 1);
+  // A collector that answers at a trickle is as late as one that says nothing.
+  for (const char* fault : {"drip", "delay"}) {
+    SCOPED_TRACE(fault);
+    sandbox.Control("collector", "heal");
+    const double seconds = fault == std::string_view("drip") ? 0.3 : 60;
+    sandbox.Fault("collector", fault, Json::Object({{"seconds", seconds}, {"count", -1}}));
+    Start();
+    const int queued = EventStorage::TotalEventsCount();
+    Send(0);
+    AwaitPosts();
+    EXPECT_EQ(EventStorage::TotalEventsCount(), queued + 1);
+  }
 }
 
 }  // namespace

@@ -21,10 +21,18 @@ class DevTools : public ScreenTest {
 };
 
 TEST_F(DevTools, AreOutOfReachByDefault) {
-  StartGame();
-  EXPECT_THAT(game->Buttons(), Not(Contains("OpenWindowsTester")));
-  OpenScreen(*game, "map");
-  EXPECT_THAT(game->Buttons(), Not(Contains("TestCheats")));
+  for (const bool enabled : {false, true}) {
+    SCOPED_TRACE(enabled);
+    if (enabled) EnableCheats();
+    StartOnMap(3);
+    EXPECT_EQ(std::ranges::count(game->Buttons(), "TestCheats"), enabled);
+    Press("Level4");
+    Press("Play");
+    for (const char* cheat : {"CheatWin", "CheatLose"})
+      EXPECT_EQ(std::ranges::count(game->Buttons(), cheat), enabled) << cheat;
+    OpenScreen(*game, "menu");
+    EXPECT_EQ(std::ranges::count(game->Buttons(), "OpenWindowsTester"), enabled);
+  }
 }
 
 TEST_F(DevTools, CheatsChangeLivesCoinsAndProgress) {
@@ -64,6 +72,7 @@ TEST_F(DevTools, TheTesterOpensEveryKindOfWindow) {
   options.fps = 20;
   StartGame();
   Press("OpenWindowsTester");
+  ASSERT_EQ(std::ssize(MembersOf<WindowType>()), 52);
   for (const auto& kind : MembersOf<WindowType>()) {
     SCOPED_TRACE(kind.name);
     game->Tap(kind.name);

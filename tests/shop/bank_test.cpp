@@ -1,6 +1,7 @@
 #include "harness/level_control.h"
 #include "level/task_controller.h"
 #include "platform/network.h"
+#include "platform/temp_folder.h"
 #include "shop/bank/bank_window.h"
 #include "shop/shop_test.h"
 
@@ -104,17 +105,27 @@ TEST_F(BankTest, AnOfferInALevelWaitsWhileItsCoinsAreBought) {
   EXPECT_EQ(tasks.GetCurrentMoves(), 5);
 }
 
-TEST_F(BankTest, KelpfordIsAdvertisedOnceADayAndPaysOnce) {
-  options.settings =
-      Json::Parse(R"({"crossPromo": {"packageId": "org.example.k", "storeUrl": "https://example.org"}})");
-  StartOnMap(3);
-  const auto arriveAfter = [&](double hours) {
+class CrossPromoTest : public BankTest {
+ protected:
+  void StartOn(std::string_view platform) {
+    options.settings =
+        Json::Parse(R"({"crossPromo": {"packageId": "org.example.k", "storeUrl": "https://example.org"}})");
+    options.settings.Set("application", Json::Object({{"platform", platform}}));
+    StartOnMap(3);
+  }
+
+  bool ArriveAfter(double hours) {
     game->WallClock().Advance(TimeSpan::FromHours(hours));
     UserDataHolder::CalcualteLives();
     LoseAllLives();
     OpenScreen(*game, "map");
     return WindowsController::GetInstance().IsWindowTypeActive(CrossPromo);
-  };
+  }
+};
+
+TEST_F(CrossPromoTest, KelpfordIsAdvertisedOnceADayAndPaysOnce) {
+  StartOn("Android");
+  const auto arriveAfter = [&](double hours) { return ArriveAfter(hours); };
   const int before = Coins();
   ASSERT_TRUE(arriveAfter(0));
   Press("Download");
@@ -127,6 +138,22 @@ TEST_F(BankTest, KelpfordIsAdvertisedOnceADayAndPaysOnce) {
   EXPECT_THAT(game->GetVirtualDevice().openedLinks, ElementsAre(page, page));
   game->GetVirtualDevice().installedApps.insert("org.example.k");
   EXPECT_FALSE(arriveAfter(48));
+}
+
+// Only Android can be asked. On Apple phones a player who has gone to the store is taken at their word.
+TEST_F(CrossPromoTest, OnlyAndroidIsAskedWhetherKelpfordIsInstalled) {
+  const TempFolder folders[2];
+  for (const auto& [platform, offeredAgain] : {std::pair("Apple", false), std::pair("Desktop", true)}) {
+    SCOPED_TRACE(platform);
+    options.dataFolder = folders[offeredAgain].Path();
+    StartOn(platform);
+    game->GetVirtualDevice().installedApps.insert("org.example.k");
+    ASSERT_TRUE(ArriveAfter(0));
+    Press("Download");
+    CloseAll();
+    EXPECT_EQ(ArriveAfter(25), offeredAgain);
+  }
+  QuitGame();
 }
 
 }  // namespace

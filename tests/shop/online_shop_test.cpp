@@ -2,6 +2,7 @@
 
 #include "app/app_controller.h"
 #include "base/log.h"
+#include "base/text.h"
 #include "shop/ads/ad_helper.h"
 #include "shop/payment/payment_controller.h"
 #include "shop/sales/sale_data_holder.h"
@@ -36,7 +37,7 @@ class OnlineShopTest : public ShopTest {
 
   // Starts again from what is on the disk now, without the saves of a proper quit.
   void KillAndRestart() {
-    const std::string copy = _afterKill.Path("data");
+    const std::string copy = _afterKill.Path(Format("data{0}", ++_kills));
     std::filesystem::copy(options.dataFolder, copy, std::filesystem::copy_options::recursive);
     options.dataFolder = copy;
     StartGame();
@@ -46,6 +47,7 @@ class OnlineShopTest : public ShopTest {
 
  private:
   TempFolder _afterKill;
+  int _kills = 0;
 };
 
 TEST_F(OnlineShopTest, PricesComeFromTheStoreAndOnlyAPaidPurchaseIsCredited) {
@@ -81,6 +83,11 @@ TEST_F(OnlineShopTest, APurchaseIsOnDiskBeforeItIsConfirmedAndNeverPaidTwice) {
   sandbox.Fault("store", "drop", Json::Object({{"match", "confirm"}, {"count", -1}}));
   BuyTinyPack();
   ASSERT_THAT(Pending(), SizeIs(1));
+
+  // With the store out of reach the goods can only have come from the disk.
+  sandbox.Fault("store", "drop", Json::Object({{"match", "connect"}, {"count", -1}}));
+  KillAndRestart();
+  EXPECT_EQ(Coins(), before + 300);
   sandbox.Control("store", "heal");
 
   KillAndRestart();
