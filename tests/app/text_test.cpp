@@ -7,6 +7,7 @@
 #include "app/text/text_table.h"
 #include "app/text/ui_text_controller.h"
 #include "base/text.h"
+#include "engine/resources/resources.h"
 #include "engine/scene/scene.h"
 #include "engine/services.h"
 #include "engine/widgets/text.h"
@@ -43,6 +44,29 @@ TEST_F(Localisation, EveryKeyHasATextAndEveryTranslationItsArguments) {
     for (const auto& language : MembersOf<LangType>()) {
       EXPECT_EQ(ArgumentsOf(LangManager::GetText(element, language.value)), ArgumentsOf(english))
           << name << " in " << language.name;
+    }
+  }
+}
+
+// Reads the table itself: the game falls back to English for an empty cell, which would hide a gap.
+TEST_F(Localisation, EveryLanguageHasItsOwnTextWithTheSameArgumentsAndForms) {
+  StartEngine();
+  const std::vector<std::string> lines = Split(GetResources().ReadText("text/languages.tsv").value(), '\n');
+  const auto english = static_cast<size_t>(LangType::EN);
+  for (size_t line = 1; line < lines.size(); ++line) {
+    const std::vector<std::string> row = Split(lines[line], '\t');
+    if (row.size() <= english) continue;
+    const auto forms = [](const std::string& text) { return Split(text, '|').size(); };
+    for (const auto& language : MembersOf<LangType>()) {
+      const auto column = static_cast<size_t>(language.value);
+      const std::string text = column < row.size() ? row[column] : "";
+      const std::string where = row[0] + " in " + std::string(language.name);
+      EXPECT_FALSE(text.empty()) << where;
+      EXPECT_EQ(ArgumentsOf(text), ArgumentsOf(row[english])) << where;
+      // Turkish, Korean and Japanese nouns keep one form after a number.
+      const bool oneForm =
+          language.value == LangType::TR || language.value == LangType::KR || language.value == LangType::JA;
+      if (!oneForm || forms(text) != 1) EXPECT_EQ(forms(text), forms(row[english])) << where;
     }
   }
 }
