@@ -61,6 +61,20 @@ TEST_P(SessionTest, EachNetworkHasItsOwnCancelCodes) {
   EXPECT_THAT(Sent(network), IsEmpty());
 }
 
+// A network that answers the profile with its error reply has not signed the player in.
+TEST_P(SessionTest, AnErrorInPlaceOfTheProfileIsAFailure) {
+  const char* profileCall = network == Network::Facebook ? "/me"
+                            : network == Network::VK     ? "users.get"
+                                                         : "fb.do";
+  Start();
+  sandbox.Fault(
+      ServiceOf(network), "replace",
+      Json::Object({{"match", profileCall}, {"body", R"({"error": {"error_code": 1}, "error_code": 1})"}}));
+  EXPECT_EQ(Login(network).Code, -11);
+  EXPECT_FALSE(GetStore().Has(KeyOf(network)));
+  EXPECT_EQ(Login(network).Code, 10);
+}
+
 class AdapterTest : public SocialTest {
  protected:
   void SignIn(Network network) {
