@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <functional>
 #include <vector>
 
 #include "boot/installation.h"
@@ -37,6 +38,8 @@ class SmallDisk {
   SmallDisk& operator=(const SmallDisk&) = delete;
 
   const std::string& Folder() const { return _folder; }
+  // Without a file system of its own, no store can even be opened while it is full.
+  bool CanStartWhileFull() const { return _mounted; }
 
   void Fill() {
     if (!_mounted) {
@@ -55,6 +58,16 @@ class SmallDisk {
     }
     close(file);
     _full = true;
+  }
+
+  // Reads what the folder holds, as another program could while the disk is full.
+  uint64_t Read(const std::function<uint64_t()>& read) {
+    if (_mounted || !_full) return read();
+    setrlimit(RLIMIT_FSIZE, &_usualLimit);
+    const uint64_t result = read();
+    const rlimit none{0, _usualLimit.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &none);
+    return result;
   }
 
   void Free() {
@@ -90,7 +103,9 @@ class FullDisk : public GameTest {
     while (campaign->LevelsWon() == won) campaign->Step();
     while (!campaign->Run("state").GetStrings("windows").empty()) campaign->Step();
   }
-  uint64_t OnDisk() const { return DigestOnDisk(StorePath(disk.Folder())); }
+  uint64_t OnDisk() {
+    return disk.Read([&] { return DigestOnDisk(StorePath(disk.Folder())); });
+  }
 
   TempFolder scratch;
   SmallDisk disk{scratch.Path("data")};
@@ -105,7 +120,7 @@ TEST_F(FullDisk, IsReportedAndDamagesNothing) {
 
   disk.Fill();
   ASSERT_NO_FATAL_FAILURE(WinALevel());
-  ExpectError("database or disk is full");
+  ExpectError("Cannot save to");
   EXPECT_EQ(OnDisk(), firstSave);
   EXPECT_NE(DigestOf(GetStore()), firstSave);
 
@@ -119,13 +134,16 @@ TEST_F(FullDisk, IsReportedAndDamagesNothing) {
 
   disk.Fill();
   ASSERT_NO_FATAL_FAILURE(WinALevel());
-  ExpectError("database or disk is full");
+  ExpectError("Cannot save to");
   const uint64_t secondSave = OnDisk();
   QuitGame();
+  // The game's own diagnostic log cannot be written either, and says so.
+  ExpectError("The diagnostic log was not saved");
   EXPECT_EQ(OnDisk(), secondSave);
+  if (!disk.CanStartWhileFull()) disk.Free();
   Start();
   EXPECT_EQ(campaign->LevelsWon(), won);
-  ExpectError("database or disk is full");
+  if (disk.CanStartWhileFull()) ExpectError("Cannot save to");
   disk.Free();
   ASSERT_NO_FATAL_FAILURE(WinALevel());
   EXPECT_EQ(OnDisk(), DigestOf(GetStore()));
