@@ -48,6 +48,30 @@ class RecordedAudio final : public Audio {
   std::string music;
 };
 
+// The data folder's store, telling a watcher about its flushes.
+class WatchedStore final : public KeyValueStore {
+ public:
+  WatchedStore(const std::string& path, std::function<void(bool)> watcher)
+      : _store(path), _watcher(std::move(watcher)) {}
+
+  const std::string* Find(std::string_view key) const override { return _store.Find(key); }
+  void SetString(std::string_view key, std::string value) override {
+    _store.SetString(key, std::move(value));
+  }
+  void Delete(std::string_view key) override { _store.Delete(key); }
+  std::vector<std::string> Keys() const override { return _store.Keys(); }
+  bool Flush() override {
+    if (_watcher) _watcher(false);
+    const bool saved = _store.Flush();
+    if (saved && _watcher) _watcher(true);
+    return saved;
+  }
+
+ private:
+  SqliteStore _store;
+  std::function<void(bool)> _watcher;
+};
+
 Settings MakeSettings(const std::string& assets, const SimulationOptions& options) {
   Settings settings = LoadSettings(assets, options.configFile);
   settings.Overlay(options.settings);
@@ -63,7 +87,7 @@ struct Simulation::Parts {
         scratch(options.dataFolder.empty() ? std::make_unique<TempFolder>() : nullptr),
         dataFolder(scratch ? scratch->Path() : options.dataFolder),
         lock(dataFolder),
-        store(scratch ? SqliteStore::IN_MEMORY : StorePath(dataFolder)),
+        store(scratch ? SqliteStore::IN_MEMORY : StorePath(dataFolder), options.watchFlushes),
         clock(options.now, options.zoneOffset),
         display(MakeOffscreenDisplay(options.width, options.height)),
         engine({settings, clock, store, network, device, *display, audio, assets, dataFolder}, components,
@@ -94,7 +118,7 @@ struct Simulation::Parts {
   std::unique_ptr<TempFolder> scratch;
   std::string dataFolder;
   DataFolderLock lock;
-  SqliteStore store;
+  WatchedStore store;
   VirtualClock clock;
   DesktopNetwork network;
   VirtualDevice device;

@@ -30,6 +30,9 @@ struct SimulationOptions {
   int fps = 60;
   int width = 720;
   int height = 1280;
+  // Told as each flush of the store begins (false) and as each that succeeded ends (true), for tests that
+  // need to know what has reached the disk.
+  std::function<void(bool saved)> watchFlushes;
 };
 
 // The whole game with no window, on a virtual clock, worked through real input. It starts with an empty
