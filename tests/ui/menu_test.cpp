@@ -87,6 +87,14 @@ TEST_F(MenuTest, ALanguageIsChosenKeptAndFoundAgainInTheList) {
 
   StartGame();
   EXPECT_THAT(game->Texts(), Contains("Jouer"));
+
+  // Arabic comes last, below the fold, and only the player can choose it.
+  Press("Settings");
+  Press("Language");
+  game->Drag({0, -500}, {0, 500}, 0.1f);
+  game->Settle();
+  Press("AR");
+  EXPECT_THAT(game->Texts(), Contains("اللغة"));
 }
 
 TEST_F(MenuTest, TheWindowsThatNothingOpensStillWork) {

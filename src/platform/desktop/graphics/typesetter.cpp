@@ -75,6 +75,7 @@ class Block {
       pango_layout_set_wrap(_layout.get(), PANGO_WRAP_WORD_CHAR);
       TrySize(_fontSize);
     }
+    if (_box.x > 0 && _style.wrap) Balance();
     return {Trace(), _size, _fontSize, LineCount(), IsRightToLeft()};
   }
 
@@ -104,12 +105,30 @@ class Block {
   // Lays the text out at a size and says whether it fits the box.
   bool TrySize(float fontSize) {
     _fontSize = std::max(fontSize, 1.0f);
-    if (_style.wrap && _box.x > 0) {
-      pango_layout_set_width(_layout.get(), static_cast<int>(_box.x / _fontSize * EM * PANGO_SCALE));
-    }
+    if (_style.wrap && _box.x > 0) SetWrapWidth(_wrapWidth);
     _size = {0, (static_cast<float>(LineCount() - 1) * Pitch() + 1) * _fontSize};
     for (int line = 0; line < LineCount(); ++line) _size.x = std::max(_size.x, LineWidth(line));
     return (_box.x <= 0 || _size.x <= _box.x) && (_box.y <= 0 || _size.y <= _box.y);
+  }
+
+  void SetWrapWidth(float width) {
+    pango_layout_set_width(_layout.get(), static_cast<int>(width / _fontSize * EM * PANGO_SCALE));
+  }
+
+  // Narrows a wrapped text for as long as it keeps its number of lines, so that its lines come out
+  // even and no word or letter is left alone on the last one.
+  void Balance() {
+    const int lines = LineCount();
+    if (lines < 2) return;
+    float keepsLines = _box.x;
+    float tooNarrow = _size.x / static_cast<float>(lines);
+    for (int step = 0; step < FITTING_STEPS; ++step) {
+      const float middle = (keepsLines + tooNarrow) / 2;
+      SetWrapWidth(middle);
+      (LineCount() == lines ? keepsLines : tooNarrow) = middle;
+    }
+    _wrapWidth = keepsLines;
+    TrySize(_fontSize);
   }
 
   void Shrink() {
@@ -160,6 +179,7 @@ class Block {
   const Face& _face;
   const TextStyle& _style;
   Vec2 _box;
+  float _wrapWidth = _box.x;
   float _thickening = 0;
   float _fontSize = 0;
   Vec2 _size;
