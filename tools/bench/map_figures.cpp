@@ -21,7 +21,6 @@ void MeasureMap() {
   constexpr int FRAMES_PER_SEASON = 16;
   constexpr float NOTCHES_PER_SEASON = 12;
   constexpr int DRAWN_EVERY = 16;
-  constexpr int READ_BACK_EVERY = 96;
   Simulation game;
   game.LaunchToMenu();
   SkipLevels(LEVELS - 1);
@@ -39,9 +38,6 @@ void MeasureMap() {
         drawList = &game.BuildFrame();
       }));
       if (frame % DRAWN_EVERY == 0) GetDisplay().Present(*drawList);
-      // With no screen to wait for, a software driver queues frames and keeps their textures. Reading back
-      // makes it finish.
-      if (frame % READ_BACK_EVERY == 0) GetDisplay().Capture({});
     }
     if (!GetScene().Stage().Find(levelReached)) throw std::runtime_error(levelReached + " was not reached");
   };

@@ -69,6 +69,10 @@ std::unique_ptr<SdlWindow> SdlWindow::OpenOffscreen(int width, int height) {
   SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengles2");
   std::unique_ptr<SdlWindow> window(new SdlWindow("offscreen"));
   window->Create("", width, height, 0, 0);
+  // Only a renderer that draws through GL has a GL context current.
+  if (SDL_GL_GetCurrentContext()) {
+    window->_finishDrawing = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish"));
+  }
   return window;
 }
 
@@ -122,6 +126,7 @@ void SdlWindow::Present(const DrawList& frame, Vec2 size) {
   const ForeignAllocations driver;
   Draw(frame, size, false);
   SDL_RenderPresent(_renderer.get());
+  if (_finishDrawing) _finishDrawing();
 }
 
 Bitmap SdlWindow::Capture(const DrawList& frame, Vec2 size) {

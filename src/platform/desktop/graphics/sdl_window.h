@@ -37,6 +37,9 @@ class SdlWindow {
   Owned<SDL_Renderer, SDL_DestroyRenderer> _renderer;
   std::unique_ptr<TextureCache> _textures;
   bool _accelerated = false;
+  // Offscreen, nothing waits for a frame to be shown, and a software driver would queue frame after frame,
+  // each holding the textures and vertices it uses. A window's swap waits for the frame; this does the same.
+  void (*_finishDrawing)() = nullptr;
   std::vector<SDL_Vertex> _vertices;
 };
 
