@@ -26,6 +26,11 @@ class LevelTest : public FieldTest, public Tracked {
                                        . . . . . .)");
     level.tasks = std::move(goals);
     level.terms = {.gold = 20000, .silver = 4000, .bronze = 1000, .moves = moves};
+    StartCounting(level);
+  }
+
+  // Starts the level and counts its results from here on.
+  void StartCounting(const SeasonLevel& level) {
     Start(level);
     wins.clear();
     losses = 0;

@@ -88,6 +88,28 @@ TEST_F(ResultTest, TheLastMoveCanWin) {
   EXPECT_EQ(wins[0].Points, 1500);
 }
 
+TEST_F(ResultTest, AWinOnAFieldThatRefillsInOneColourComesToRest) {
+  // Every refill matches, and the bonus keeps making supertiles: only the field's limits end the step.
+  for (const int fps : {10, 60}) {
+    options.fps = fps;
+    StartGame();
+    calmFiller = false;
+    SeasonLevel level = SketchLevel(R"(r r g r b g
+                                       b g b g y y
+                                       g b y+row b g b
+                                       y y b y b y)");
+    level.tasks = {{TaskType::TileRed, 3}};
+    level.terms = {.gold = 20000, .silver = 4000, .bronze = 1000, .moves = 20};
+    level.generator.defaultWeights = {{ColorType::Red, 1}};
+    StartCounting(level);
+    Swap({3, 0}, {2, 0});
+    game->Wait(30);
+    EXPECT_EQ(wins.size(), 1u) << fps;
+    EXPECT_EQ(losses, 0);
+    EXPECT_EQ(OpenWindows(), Windows{WinLevel});
+  }
+}
+
 TEST_F(ResultTest, TheTenthWinAsksForARatingOnTheWayToTheMap) {
   StartWith(ONE_MATCH, 1);
   UserDataHolder::Session().gameSessionCounter = 9;
