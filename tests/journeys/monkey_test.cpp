@@ -29,6 +29,7 @@ constexpr int MOST_TAPS_TO_THE_MAP = 40;
 // How many of its own actions the monkey takes between two walks back to the map.
 constexpr int ACTIONS_BETWEEN_WALKS = 150;
 constexpr int ACTIONS_KEPT = 40;
+constexpr size_t FAULTS_KEPT = 12;
 
 const char* const SERVICES[] = {"server",    "sales", "events",    "content", "cloud", "analytics",
                                 "collector", "ads",   "appevents", "store",   "games", "device"};
@@ -92,9 +93,11 @@ class Monkey : public GameTest {
   void Fail(const std::string& failure) {
     std::string story;
     for (const std::string& line : _recent) story += "\n  " + line;
+    std::string faults;
+    for (const std::string& line : _faults) faults += "\n  " + line;
     ADD_FAILURE() << failure << "\nat frame " << Frames() << " on " << GetScene().ScreenName() << " with "
                   << Join(WindowNames(), ", ") << "\nrepeat with MONKEY_SEED=" << _seed
-                  << "\nthe last actions:" << story;
+                  << "\nthe last actions:" << story << "\nthe last faults:" << faults;
     game->ClearErrors();
   }
 
@@ -220,12 +223,15 @@ class Monkey : public GameTest {
     const char* service = Pick(SERVICES);
     if (Roll(4) == 0) {
       Note(std::string("heal ") + service);
+      _faults.push_back(_recent.back());
       _sandbox->Control(service, "heal");
       return;
     }
     const char* kind = Pick(FAULTS);
     const int count = Roll(5) == 0 ? -1 : 1 + Roll(3);
     Note(Format("fault {0} {1} {2}", service, kind, count));
+    _faults.push_back(_recent.back());
+    if (_faults.size() > FAULTS_KEPT) _faults.pop_front();
     _sandbox->Fault(
         service, kind,
         Json::Object({{"count", count}, {"seconds", std::string_view(kind) == "drip" ? 0.001 : 2.0}}));
@@ -256,6 +262,7 @@ class Monkey : public GameTest {
   Random _random;
   std::optional<SandboxProcess> _sandbox;
   std::deque<std::string> _recent;
+  std::deque<std::string> _faults;
   int64_t _framesBefore = 0;
   int64_t _actions = 0;
   bool _online = true;

@@ -52,7 +52,12 @@ Node* NextStepToTheMap() {
   const std::string& screen = GetScene().ScreenName();
   if (screen == "menu") return find("Play");
   if (screen == "collection") return find("Exit");
-  if (screen == "game") return find("Exit") ? find("Exit") : find("Settings");
+  // An armed booster hides the level's buttons until it is put back.
+  if (screen == "game") {
+    for (const char* way : {"Exit", "Cancel", "Settings"}) {
+      if (Node* step = find(way)) return step;
+    }
+  }
   return nullptr;
 }
 
