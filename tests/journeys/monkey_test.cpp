@@ -217,7 +217,9 @@ class Monkey : public GameTest {
     game->Key(key);
   }
 
-  // Short delays keep the walk back to the map within its settling time.
+  // Short faults keep the walk back to the map within its settling time: a delay of 2 seconds, and a drip
+  // with no pause between its bytes, since a pause of even a millisecond makes a map bundle of 160 KB a
+  // reply of three minutes.
   void SpoilTheSandbox() {
     if (!_sandbox) return WaitAWhile();
     const char* service = Pick(SERVICES);
@@ -234,7 +236,7 @@ class Monkey : public GameTest {
     if (_faults.size() > FAULTS_KEPT) _faults.pop_front();
     _sandbox->Fault(
         service, kind,
-        Json::Object({{"count", count}, {"seconds", std::string_view(kind) == "drip" ? 0.001 : 2.0}}));
+        Json::Object({{"count", count}, {"seconds", std::string_view(kind) == "drip" ? 0.0 : 2.0}}));
   }
 
   void Restart() {
