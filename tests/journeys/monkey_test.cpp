@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <deque>
 #include <optional>
@@ -35,6 +36,8 @@ const char* const SERVICES[] = {"server",    "sales", "events",    "content", "c
                                 "collector", "ads",   "appevents", "store",   "games", "device"};
 const char* const FAULTS[] = {"delay", "refuse", "truncate", "drip", "drop"};
 const char* const KEYS[] = {"Space", "Escape", "Return", "BackSpace", "Left", "Right", "Up", "Down"};
+// What the game logs as an error by its own rules: a feedback letter on a platform without a support address.
+const std::string_view ON_PURPOSE[] = {"support email on exitst for this platform!"};
 const char* const WORDS[] = {"Robin", "", "Ёж", "0", "a very long name that will not fit in any box",
                              "%s{0}"};
 
@@ -85,7 +88,12 @@ class Monkey : public GameTest {
     } catch (const std::exception& exception) {
       return std::string(exception.what());
     }
-    if (const auto errors = game->Errors(); !errors.empty()) return "logged: " + errors.front();
+    const std::vector<std::string> errors = game->Errors();
+    const auto unexpected = std::ranges::find_if(errors, [](const std::string& error) {
+      return std::ranges::find(ON_PURPOSE, error) == std::end(ON_PURPOSE);
+    });
+    if (unexpected != errors.end()) return "logged: " + *unexpected;
+    if (!errors.empty()) ExpectError(errors.front());
     if (game->GetEngine().quitRequested) Restart();
     return std::nullopt;
   }
