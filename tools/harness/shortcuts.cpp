@@ -9,6 +9,7 @@
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
 #include "engine/services.h"
+#include "engine/widgets/image.h"
 #include "events/flower/flower_event_controller.h"
 #include "events/rumble/royal_rumble_controller.h"
 #include "harness/controls.h"
@@ -61,6 +62,21 @@ Node* NextStepToTheMap() {
   return nullptr;
 }
 
+// A spinner in a node that is on screen: the window waits for an answer, and keeps its way out locked
+// meanwhile.
+bool ShowsASpinner(const Node& node) {
+  if (!node.IsActive()) return false;
+  const Image* image = node.GetComponent<Image>();
+  if (image && image->GetPicture() && image->GetPicture()->name == "spinner") return true;
+  return std::ranges::any_of(node.Children(), [](const auto& child) { return ShowsASpinner(*child); });
+}
+
+bool IsTopWindowWaiting() {
+  const BaseWindow* top =
+      WindowsController::HasInstance() ? WindowsController::GetInstance().TopWindow() : nullptr;
+  return top && ShowsASpinner(top->GetNode());
+}
+
 }  // namespace
 
 void SkipLevels(int count) {
@@ -83,8 +99,8 @@ void WalkToTheMap(Simulation& simulation, int mostTaps) {
     if (GetScene().ScreenName() == "map" && OpenWindowNames().empty()) return;
     if (Node* step = NextStepToTheMap()) {
       simulation.TapAt(step->ToWorld({}));
-    } else if (PressableControls().empty()) {
-      // A window that works or waits has nothing to press meanwhile.
+    } else if (PressableControls().empty() || IsTopWindowWaiting()) {
+      // A window that works or waits has nothing to press meanwhile, or nothing that leads out.
       simulation.Wait(1);
     } else {
       throw std::runtime_error(Format("A dead end on the way to the map: {0} with {1}, and only {2}",
