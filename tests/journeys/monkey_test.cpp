@@ -233,18 +233,22 @@ class Monkey : public GameTest {
     const char* service = Pick(SERVICES);
     if (Roll(4) == 0) {
       Note(std::string("heal ") + service);
-      _faults.push_back(_recent.back());
+      KeepLastFault();
       _sandbox->Control(service, "heal");
       return;
     }
     const char* kind = Pick(FAULTS);
     const int count = Roll(5) == 0 ? -1 : 1 + Roll(3);
     Note(Format("fault {0} {1} {2}", service, kind, count));
-    _faults.push_back(_recent.back());
-    if (_faults.size() > FAULTS_KEPT) _faults.pop_front();
+    KeepLastFault();
     _sandbox->Fault(
         service, kind,
         Json::Object({{"count", count}, {"seconds", std::string_view(kind) == "drip" ? 0.0 : 2.0}}));
+  }
+
+  void KeepLastFault() {
+    _faults.push_back(_recent.back());
+    if (_faults.size() > FAULTS_KEPT) _faults.pop_front();
   }
 
   void Restart() {
