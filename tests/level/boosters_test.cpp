@@ -40,6 +40,18 @@ TEST_F(BoostersTest, EachCostsOneFromTheStockAndNoMoveAtAnyFrameRate) {
   }
 }
 
+// The actor's last frames come after the field's part: the level is not at rest until the buttons are back.
+TEST_F(BoostersTest, TheLevelSettlesOnlyOnceTheBoosterHasPlayedOut) {
+  StartStocked();
+  for (const auto& [name, type] : BOOSTERS) {
+    SCOPED_TRACE(name);
+    Press(name);
+    Tap({1, 2});
+    game->Settle();
+    EXPECT_TRUE(CanPress(name));
+  }
+}
+
 TEST_F(BoostersTest, CancellingCostsNothingAndFreesTheField) {
   StartStocked();
   for (const auto& [name, type] : BOOSTERS) {

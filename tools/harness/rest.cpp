@@ -1,11 +1,15 @@
 #include "harness/rest.h"
 
+#include <algorithm>
+
 #include "app/app_controller.h"
 #include "engine/input/input.h"
 #include "engine/scene/scene.h"
 #include "engine/services.h"
 #include "events/flower/flower_event_gui_controller.h"
+#include "field/field_controller.h"
 #include "harness/level_control.h"
+#include "level/boosters/booster_actor.h"
 #include "level/task_controller.h"
 #include "platform/network.h"
 #include "shop/ads/ad_helper.h"
@@ -31,6 +35,16 @@ bool IsFlowerGrowing() {
   return panel && panel->IsAnimating();
 }
 
+// An actor shows until its booster has played out, which is after the field's own part, and only then do
+// the level's buttons come back.
+bool IsBoosterAtWork() {
+  const FieldController* field = FieldController::Instance();
+  if (!field || !field->FieldParent) return false;
+  return std::ranges::any_of(field->FieldParent->Children(), [](const std::unique_ptr<Node>& child) {
+    return child->IsActive() && child->GetComponent<BoosterActor>();
+  });
+}
+
 }  // namespace
 
 std::string_view WhatMoves() {
@@ -39,6 +53,7 @@ std::string_view WhatMoves() {
     return "a window moves";
   if (IsFlowerGrowing()) return "the flower grows";
   if (!IsFieldAtRest()) return "the field moves";
+  if (IsBoosterAtWork()) return "a booster is at work";
   if (const auto* tasks = TaskController::Instance(); tasks && tasks->IsWinPending())
     return "bonus stars fly";
   if (AppController::HasInstance() && AppController::GetInstance().AdHelper->IsWaitingForResult())

@@ -12,5 +12,9 @@ class Simulation;
 void SkipLevels(int count);
 // Loads the screen and runs until it stands.
 void OpenScreen(Simulation& simulation, std::string screen);
+// Goes back to the map as a player would, pressing only what is on the screen: it closes windows, leaves the
+// level and the collection, and plays from the menu. Throws, naming what stands, at a dead end or when the
+// map is more than `mostTaps` away.
+void WalkToTheMap(Simulation& simulation, int mostTaps = 40);
 
 }  // namespace bw
