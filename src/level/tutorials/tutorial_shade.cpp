@@ -74,7 +74,7 @@ void TutorialShade::DrawRim(Canvas& canvas, const Rect& window) const {
         canvas.DrawRect(brush, {{xs[column], ys[row]}, {xs[column + 1], ys[row + 1]}},
                         PartOfFrame(frameColumn, frameRow));
       } else if (!isLitBeyond(side)) {
-        // An inner corner, where the rims of two neighbours meet: a stub of straight rim joins them.
+        // An inner corner, where the rims of two neighbours meet: a short piece of straight rim joins them.
         const Vec2 half{_rimWidth / 2, _rimWidth / 2};
         const Vec2 center = window.Center() + side * (window.Size() / 2 - half);
         canvas.DrawRect(brush, {center - half, center + half},
