@@ -7,6 +7,7 @@
 #include "app/dispatcher.h"
 #include "engine/engine.h"
 #include "engine/services.h"
+#include "platform/key_value_store.h"
 #include "progress/user_data_holder.h"
 #include "support/game_test.h"
 
@@ -83,6 +84,18 @@ TEST_F(AppControllerTest, ALongFrameMakesOneTick) {
   EXPECT_EQ(ticks, 1);
   game->Wait(0.2f);
   EXPECT_EQ(ticks, 2);
+}
+
+// Ads wait for the second level of a run; the counter is stored at every start, changed or not.
+TEST_F(AppControllerTest, EachLevelStartCountsTowardsTheFirstVideoUpToTwo) {
+  StartGame();
+  for (const int stored : {1, 2, 2}) {
+    GetScene().LoadScreen(AppController::MENU_SCENE_NAME);
+    game->Settle();
+    App().StartBattle();
+    EXPECT_EQ(GetStore().GetInt("AdData"), stored);
+    ASSERT_TRUE(game->WaitUntil([] { return App().GameSceneIsRunning(); }, 5));
+  }
 }
 
 TEST_F(AppControllerTest, TheDispatcherRunsEachActionOnceOnTheMainThread) {
