@@ -4,8 +4,10 @@
 #include "level_data/level_loader.h"
 #include "level_data/season.h"
 #include "level_test.h"
+#include "progress/player_prefs_saver.h"
 #include "server/hub/social_data_saver.h"
 #include "server/hub/social_worker.h"
+#include "shop/sales/sale_data_holder.h"
 
 namespace bw {
 namespace {
@@ -117,6 +119,25 @@ TEST_F(ResultTest, TheTenthWinAsksForARatingOnTheWayToTheMap) {
   Press("Next");
   EXPECT_EQ(OpenWindows(), Windows{Rate});
   Press("Close");
+  game->Settle();
+  EXPECT_EQ(GetScene().ScreenName(), "map");
+}
+
+// The sale that is due opens first, so that the win window covers it.
+TEST_F(ResultTest, ASaleDueAtAWinOpensUnderTheWinWindow) {
+  StartGame();
+  UserDataHolder::Cheat(30);
+  SaleData sale;
+  sale.NewbiePackStartSet = sale.NewbiePackExpired = true;
+  sale.PacksSaleStatus = PackPhase::Shown;
+  sale.PacksSaleTime = game->WallClock().UtcNow() + TimeSpan::FromDays(1);
+  PlayerPrefsSaver::WriteRecord(PlayerPrefsSaver::SALE_DATA_KEY, sale);
+  SaleDataHolder::LoadUserData();
+  StartWith(ONE_MATCH, 1);
+  PassMove();
+  EXPECT_EQ(OpenWindows(), (Windows{Sale, WinLevel}));
+  game->Wait(5);  // the flower event grows on the win window first
+  Press("Next");
   game->Settle();
   EXPECT_EQ(GetScene().ScreenName(), "map");
 }
