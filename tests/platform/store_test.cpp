@@ -128,5 +128,21 @@ TEST_F(StoreTest, AKilledProcessReopensWithItsLastCompleteFlush) {
   }
 }
 
+// Nothing else folds the log back: were the store's thread to stop, the log would grow without end.
+TEST_F(StoreTest, FoldsItsLogIntoTheFileWhileOpen) {
+  const auto fileSize = [this] {
+    struct stat status{};
+    stat(path.c_str(), &status);
+    return status.st_size;
+  };
+  SqliteStore store(path);
+  for (int generation = 0; generation < 20; ++generation) {
+    store.SetString("levels", RecordOf(generation));
+    ASSERT_TRUE(store.Flush());
+  }
+  for (int waits = 0; waits < 1000 && fileSize() < 300'000; ++waits) usleep(10'000);
+  EXPECT_GE(fileSize(), 300'000);
+}
+
 }  // namespace
 }  // namespace bw

@@ -62,11 +62,18 @@ SqliteStore::SqliteStore(std::string path) : _path(std::move(path)) {
     Close();
     throw std::runtime_error(Format("Cannot open the saved game {0}: {1}", _path, sqlite3_errstr(result)));
   }
+  try {
+    if (_path != IN_MEMORY) _checkpointer = std::make_unique<WalCheckpointer>(_database, _path);
+  } catch (const std::runtime_error&) {
+    Close();
+    throw;
+  }
   Flush();
 }
 
 SqliteStore::~SqliteStore() {
   Flush();
+  _checkpointer.reset();
   Close();
 }
 

@@ -2,9 +2,11 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 
+#include "platform/desktop/wal_checkpointer.h"
 #include "platform/key_value_store.h"
 
 struct sqlite3;
@@ -12,7 +14,8 @@ struct sqlite3;
 namespace bw {
 
 // The store as one SQLite file that only its owner can read. Entries are held in memory, and a flush is one
-// transaction, so a process killed at any moment reopens with its last complete flush.
+// transaction, so a process killed at any moment reopens with its last complete flush. A flush appends to the
+// write-ahead log, which another thread folds back into the file.
 class SqliteStore final : public KeyValueStore {
  public:
   // As a path: a store that keeps nothing beyond its own life.
@@ -45,6 +48,7 @@ class SqliteStore final : public KeyValueStore {
   std::map<std::string, std::string, std::less<>> _entries;
   std::set<std::string> _changedKeys;
   bool _failing = false;
+  std::unique_ptr<WalCheckpointer> _checkpointer;
 };
 
 }  // namespace bw
