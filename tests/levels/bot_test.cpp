@@ -1,5 +1,6 @@
 #include "harness/bot/bot.h"
 
+#include "app/app_controller.h"
 #include "engine/services.h"
 #include "harness/bot/autoplay.h"
 #include "support/field_test.h"
@@ -46,6 +47,14 @@ TEST_F(BotTest, TellsADeadEnd) {
   Start("r g b\nb y r");
   Bot bot;
   EXPECT_EQ(Autoplay(*game, bot), PlayEnd::DeadEnd);
+}
+
+// The monkey met this: a load under way when play begins takes the field away in a frame the bot waits for.
+TEST_F(BotTest, StopsWhenTheLevelIsLeftUnderIt) {
+  Start("r r . r . . .\n. . . . . . .\n. . . . . . .");
+  AppController::GetInstance().LoadSceneAsync(AppController::MAP_SCENE_NAME);
+  Bot bot;
+  EXPECT_EQ(Autoplay(*game, bot), PlayEnd::Left);
 }
 
 }  // namespace

@@ -17,6 +17,8 @@ enum class PlayEnd {
   DeadEnd,
   // The field never came to rest, or would not take a matching swap.
   Locked,
+  // The level's scene has gone, to a load that was under way when play began.
+  Left,
 };
 
 // Lets the bot play the level on the screen through real input, until it has made that many moves or can

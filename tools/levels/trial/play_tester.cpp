@@ -90,6 +90,7 @@ Play PlayTester::Finish(uint64_t seed, Bot::Style style) {
   if (play.end == PlayEnd::Locked) play.fault = "the field locks";
   if (play.end == PlayEnd::DeadEnd) play.fault = Play::DEAD_END;
   if (play.end == PlayEnd::Paused) play.fault = "a window interrupts it";
+  if (play.end == PlayEnd::Left) play.fault = "the level is left";
   if (const std::vector<std::string> errors = _game.Errors(); !errors.empty()) play.fault = errors.front();
   _game.ClearErrors();
   return play;
