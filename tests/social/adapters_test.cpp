@@ -107,6 +107,15 @@ TEST_F(AdapterTest, FacebookNeedsAPictureAndHandsItsRecipientsOver) {
   EXPECT_THAT(Sent(Network::Facebook), IsEmpty());
 }
 
+TEST_F(AdapterTest, FacebookAnswersAllFriendsAtOnceWithNobody) {
+  SignIn(Network::Facebook);
+  const size_t asked = sandbox.Records(ServiceOf(Network::Facebook), "/me/friends").size();
+  const FriendsListResponse answer = AllFriends();
+  EXPECT_EQ(std::tie(answer.Code, answer.Text), std::tuple(10, "stub for Facebook"));
+  EXPECT_THAT(answer.FriendsList, IsEmpty());
+  EXPECT_EQ(sandbox.Records(ServiceOf(Network::Facebook), "/me/friends").size(), asked);
+}
+
 TEST_F(AdapterTest, OkRefusesAWrongSignatureAndARedirectWithoutAToken) {
   options.settings = Json::Parse(R"({"social": {"ok": {"appKey": "wrong"}}})");
   Start();

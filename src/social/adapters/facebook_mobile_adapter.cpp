@@ -13,6 +13,9 @@ constexpr SocialNetworkType NETWORK = SocialNetworkType::Facebook;
 constexpr const char* FB_KEY = "FB";
 constexpr const char* PROFILE_FORMAT = "name,picture.width(100).height(100),first_name,last_name,gender";
 constexpr float LOGOUT_SECONDS = 1;
+// The network lists only the friends who play too. Asked for all of them, the adapter answers at once, with
+// nobody and the network's own reply text.
+constexpr const char* NO_FRIENDS_OUTSIDE_THE_GAME = "stub for Facebook";
 
 bool IsAbsolute(const std::string& url) {
   return url.starts_with("http://") || url.starts_with("https://");
@@ -96,7 +99,7 @@ void FacebookMobileAdapter::Logout(ResponseCallback callback) {
 }
 
 void FacebookMobileAdapter::GetFriends(GetFriendsOptions options, FriendsCallback callback) {
-  if (!options.InApp) return callback({{BaseResponse::CODE_SUCCESS, "stub for Facebook"}});
+  if (!options.InApp) return callback({{BaseResponse::CODE_SUCCESS, NO_FRIENDS_OUTSIDE_THE_GAME}});
   Get(PrepareRequset("/me/friends", {{"access_token", _accessToken}, {"fields", PROFILE_FORMAT}}),
       [callback](const Reply& reply) {
         callback({reply.result, ReadProfiles<FacebookSocialProfile>(reply.json["data"])});
