@@ -20,7 +20,11 @@ double MillisecondsOf(Work&& work) {
 double Percentile(std::vector<double> samples, double share);
 double ResidentMegabytes();
 
+// That many level numbers, spread over the map.
+std::vector<int> SampleLevels(int count);
+
 void MeasureStart();
+void MeasureDrawnFrames();
 void MeasureEngine();
 void MeasureLevels();
 void MeasureSimulation();
@@ -28,5 +32,10 @@ void MeasureMemory();
 void MeasureDrawing();
 void MeasureData();
 void MeasureMap();
+double FloorResidentMegabytes();
+
+// What bench runs in a program of its own, to be measured from the outside as the floor is.
+void ServeStart();
+void ServeDrawing();
 
 }  // namespace bw

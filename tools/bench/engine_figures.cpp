@@ -2,8 +2,6 @@
 #include "engine/engine.h"
 #include "engine/services.h"
 #include "harness/simulation.h"
-#include "platform/display.h"
-#include "platform/temp_folder.h"
 
 namespace bw {
 namespace {
@@ -13,18 +11,6 @@ class Drifter : public Component {
 };
 
 }  // namespace
-
-// From nothing to the menu's first complete picture, with a data folder on disk.
-void MeasureStart() {
-  const TempFolder folder;
-  std::unique_ptr<Simulation> game;
-  const double elapsed = MillisecondsOf([&] {
-    game = std::make_unique<Simulation>(SimulationOptions{.dataFolder = folder.Path()});
-    game->LaunchToMenu();
-    GetDisplay().Capture(game->BuildFrame());
-  });
-  Report("start_ms", elapsed, "ms");
-}
 
 void MeasureEngine() {
   constexpr int OBJECTS = 300;

@@ -19,13 +19,6 @@ namespace {
 
 constexpr int LEVELS = GameConstants::MAX_SEASON_COUNT * GameConstants::MAX_LEVEL_IN_SEASON;
 
-// That many level numbers, spread over the map.
-std::vector<int> SampleLevels(int count) {
-  std::vector<int> numbers;
-  for (int i = 0; i < count; ++i) numbers.push_back(1 + (LEVELS - 1) * i / (count - 1));
-  return numbers;
-}
-
 // Plays until a window has opened and stands, and answers each frame's time for updating and for building its
 // draw list. The bot's thinking is no part of the game, and is left out.
 std::vector<double> TimeFramesOfAPlay(Simulation& game, Bot& bot) {
@@ -100,7 +93,11 @@ void MeasureMemory() {
     GetDisplay().Present(game.BuildFrame());
     if (++played == 100) Report("rss_halfway_mb", ResidentMegabytes(), "MB");
   }
-  Report("rss_mb", ResidentMegabytes(), "MB");
+  const double resident = ResidentMegabytes();
+  Report("rss_mb", resident, "MB");
+  const double floor = FloorResidentMegabytes();
+  Report("floor_rss_mb", floor, "MB");
+  Report("rss_ratio", resident / floor, "x");
 }
 
 }  // namespace bw

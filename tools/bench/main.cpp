@@ -14,14 +14,17 @@ struct Group {
 };
 
 const Group GROUPS[] = {
-    {"start", bw::MeasureStart},
-    {"engine", bw::MeasureEngine},
-    {"drawing", bw::MeasureDrawing},
-    {"data", bw::MeasureData},
-    {"map", bw::MeasureMap},
-    {"levels", bw::MeasureLevels},
-    {"simulation", bw::MeasureSimulation},
+    {"start", bw::MeasureStart},     {"engine", bw::MeasureEngine},
+    {"drawing", bw::MeasureDrawing}, {"frames", bw::MeasureDrawnFrames},
+    {"data", bw::MeasureData},       {"map", bw::MeasureMap},
+    {"levels", bw::MeasureLevels},   {"simulation", bw::MeasureSimulation},
     {"memory", bw::MeasureMemory},
+};
+
+// What bench starts itself with, as it starts the floor, to measure the game from the outside.
+const Group SERVERS[] = {
+    {"start", bw::ServeStart},
+    {"drawing", bw::ServeDrawing},
 };
 
 }  // namespace
@@ -31,7 +34,15 @@ int main(int argc, char** argv) {
   for (const Group& group : GROUPS) names.push_back(group.name);
   CLI::App program("Measures the game and prints one figure a line.", "bench");
   program.add_option("groups", names, "What to measure; everything by default")->check(CLI::IsMember(names));
+  std::string serve;
+  program.add_option("--serve", serve)->group("");
   return bw::RunProgram(program, argc, argv, [&] {
+    if (!serve.empty()) {
+      const auto server = std::ranges::find(SERVERS, serve, &Group::name);
+      if (server == std::end(SERVERS)) throw std::runtime_error("Nothing to serve as " + serve);
+      server->measure();
+      return 0;
+    }
     // Each group gets a process of its own, so that none inherits another's warm caches or memory.
     for (const Group& group : GROUPS) {
       if (std::ranges::count(names, group.name) == 0) continue;
