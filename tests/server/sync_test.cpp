@@ -5,6 +5,7 @@
 #include "platform/temp_folder.h"
 #include "progress/player_prefs_saver.h"
 #include "server/online_test.h"
+#include "social/viral/viral_controller.h"
 
 namespace bw {
 namespace {
@@ -173,6 +174,38 @@ TEST_F(SyncTest, SigningOutLeavesNothingOfTheAccount) {
   Far() = {.userId = "8", .appFriends = {}, .allFriends = {}};
   EXPECT_FALSE(SignIn().IsTakeReward);
   EXPECT_THAT(Stored("SocialContainer"), Not(HasSubstr("Hazel")));
+}
+
+TEST_F(SyncTest, TheQuestCountsFriendsInTheGameUntilTheSignOut) {
+  Start();
+  for (const auto& [friends, isThree] :
+       {std::pair{std::vector<std::string>{"101", "102"}, false}, {{"101", "102", "103"}, true}}) {
+    Far().appFriends = friends;
+    ASSERT_TRUE(SignIn().IsSuccess());
+    EXPECT_EQ(ViralController::QuestFriends(), isThree);
+    EXPECT_EQ(ViralController::CheckViralQuest().FriendsCount, std::ssize(friends));
+  }
+  Hub().Logout();
+  game->Wait(1);
+  EXPECT_FALSE(ViralController::QuestFriends());
+  EXPECT_EQ(ViralController::CheckViralQuest().FriendsCount, 0);
+}
+
+TEST_F(SyncTest, EveryReplyThatReadsSaysWhetherThePlayerIsNew) {
+  Start();
+  Replace("authentication", "{not json");
+  EXPECT_EQ(SignIn().Code, -11);
+  EXPECT_TRUE(Hub().NeverLoginedBefore());
+
+  // A refused sync still tells that the player has played on a phone before.
+  Replace("authentication", R"({"success": false, "data": {"player": {"firstEnterMobile": false}}})");
+  EXPECT_EQ(SignIn().Code, -11);
+  EXPECT_FALSE(Hub().NeverLoginedBefore());
+
+  Replace("authentication", R"({"success": true, "data": {"player": {"firstEnterMobile": true}}})");
+  const int coins = UserDataHolder::GetCoins();
+  EXPECT_TRUE(SignIn().IsTakeReward);
+  EXPECT_GT(UserDataHolder::GetCoins(), coins);
 }
 
 TEST_F(SyncTest, AFailedReplyKeepsTheCachedScores) {

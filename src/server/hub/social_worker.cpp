@@ -2,6 +2,7 @@
 
 #include "app/platform_kind.h"
 #include "app/text/lang_manager.h"
+#include "base/json.h"
 #include "base/log.h"
 #include "base/text.h"
 #include "engine/routines/answer.h"
@@ -180,12 +181,18 @@ Routine SocialWorker::SyncWithServer(Attempt* attempt) {
 
 bool SocialWorker::TakeSyncReply(const std::string& reply) {
   Log::Info("OnSocketAuthMessageSended " + FirstCharacters(reply, LOGGED_REPLY_CHARACTERS));
+  if (reply.empty() || reply == SocketConnector::NO_CONNECTION_RESULT ||
+      reply == SocketConnector::TIMEOUT_RESULT)
+    return false;
+  // A reply that is no JSON object says nothing of the player, so what the last one said stands.
+  const std::optional<Json> json = Json::TryParse(reply);
+  if (!json || !json->IsObject()) return false;
   ServerDataModel::SocialPlayerData remote;
-  remote.ReadFromJson(reply);
-  if (!remote.IsNormal()) return false;
-
+  remote.ReadFromJsonObject(*json);
   _userNeverPlayed = remote.UserNeverPlayed();
   Log::Info(Format("UserNeverPlayed auth got data to SW: {0}", _userNeverPlayed));
+  if (!remote.IsNormal()) return false;
+
   MergeLastLevels(remote.data.friends_last_levels);
   UserDataHolder::RefreshUserProgress(remote);
   return true;
@@ -202,6 +209,7 @@ void SocialWorker::FinishLogin(LoginCallback callback, LoginResponse response) {
   SocialDataSaver::SaveSocialData(_friendsProgress, _appFriends, _invitableFriends);
   ViralController::ReportCountFriendsInGame(static_cast<int>(_appFriends.size()));
   UserDataHolder::TryGiveGoogleAchievementForFriendsOnline(static_cast<int>(_appFriends.size()));
+  if (_appFriends.size() > 2) ViralController::Report3FriendsInGame();
 
   ReportRequestFinished(SocialProccesType::Login);
   OnLoginFinished.Raise(true);
@@ -241,13 +249,15 @@ void SocialWorker::Logout(Action callback) {
 void SocialWorker::ForgetSession() {
   // Also ends a sync that began while the network was answering.
   ++_signOuts;
+  // The access token is not kept: a signed-out player's token must not stay in the store.
   SetSocialData({.UserId = _socialData.UserId, .PrevType = _socialData.PrevType});
+  ViralController::ClearFriendHelper();
   _invitableFriends.clear();
   _appFriends.clear();
   _friendsProgress.clear();
   _userProfile.reset();
   SocketWorker->CloseConnection();
-  ViralController::ClearFriendHelper();
+  ViralController::ReportClearFriends();
   ViralController::ReportClearCountFriends();
   SocialDataSaver::Clear();
 }

@@ -147,7 +147,10 @@ void Data::ReadFromJsonObject(const Json& json) {
 }
 
 void SocialPlayerData::ReadFromJson(std::string_view text) {
-  const Json json = Json::ParseObjectOrEmpty(text);
+  ReadFromJsonObject(Json::ParseObjectOrEmpty(text));
+}
+
+void SocialPlayerData::ReadFromJsonObject(const Json& json) {
   ReadEnvelope(json);
   data.ReadFromJsonObject(json["data"]);
 }

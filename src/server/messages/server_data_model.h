@@ -111,6 +111,7 @@ struct Data {
 // The reply to a sync.
 struct SocialPlayerData : BaseResponce {
   void ReadFromJson(std::string_view text);
+  void ReadFromJsonObject(const Json& json);
   bool UserNeverPlayed() const;
 
   Data data;

@@ -22,6 +22,7 @@ constexpr int UNPAUSED_STEPS_REQUESTS = 2;
 struct ViralState {
   ViralDataModel::ViralData data;
   int questFriendsCount = 0;
+  bool questFriends = false;
   bool playerAskedMovesInCurrentGame = false;
   std::vector<std::string> tractorInvites;
 };
@@ -84,6 +85,18 @@ void ViralController::ReportQuestRewardToken() {
 
 void ViralController::ReportCountFriendsInGame(int count) {
   State().questFriendsCount = count;
+}
+
+bool ViralController::QuestFriends() {
+  return State().questFriends;
+}
+
+void ViralController::Report3FriendsInGame() {
+  State().questFriends = true;
+}
+
+void ViralController::ReportClearFriends() {
+  State().questFriends = false;
 }
 
 std::string ViralController::GetFirendHelper(int season) {

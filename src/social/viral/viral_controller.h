@@ -29,6 +29,10 @@ class ViralController {
   // For this run only.
   static void ReportCountFriendsInGame(int count);
   static void ReportClearCountFriends() { ReportCountFriendsInGame(0); }
+  // For this run only: more than two friends play the game.
+  static bool QuestFriends();
+  static void Report3FriendsInGame();
+  static void ReportClearFriends();
 
   // Empty for a season that has none.
   static std::string GetFirendHelper(int season);
