@@ -1,3 +1,5 @@
+#include "app/app_controller.h"
+#include "server/hub/social_worker.h"
 #include "ui/menu/menu_gui_controller.h"
 #include "ui/screen_test.h"
 #include "ui/stars/map_bag_hint_window.h"
@@ -40,6 +42,23 @@ TEST_F(MenuTest, SignedOutEveryPlayAsksToSignInAndGoesOnWithout) {
     ASSERT_EQ(GetScene().ScreenName(), "map");
     Press("Exit");
   }
+}
+
+TEST_F(MenuTest, TheMenuFollowsTheSignInsAndSignOutsOfTheHub) {
+  StartGame();
+  SocialWorker& hub = *AppController::GetInstance().SocialWorker;
+  Menu().OnLoginWindowClosed(SocialNetworkType::None);
+  EXPECT_FALSE(NodeAt("Indicator").IsActive());
+  Menu().OnLoginWindowClosed(SocialNetworkType::OK);
+  EXPECT_TRUE(NodeAt("Indicator").IsActive());
+  hub.Login(SocialNetworkType::OK, {});
+  game->Settle();
+  EXPECT_FALSE(NodeAt("Indicator").IsActive());
+
+  NodeAt("Play/Label").RequireComponent<Text>().SetText("?");
+  hub.Logout();
+  game->Settle();
+  EXPECT_EQ(TextOf("Play/Label"), "Play");
 }
 
 TEST_F(MenuTest, ALateRefreshNeitherPaysTheReturnRewardTwiceNorLiftsItsShadow) {

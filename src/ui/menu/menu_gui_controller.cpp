@@ -1,6 +1,7 @@
 #include "ui/menu/menu_gui_controller.h"
 
 #include "app/app_controller.h"
+#include "app/text/text_localizator.h"
 #include "base/log.h"
 #include "engine/input/input.h"
 #include "engine/scene/binder.h"
@@ -42,6 +43,9 @@ void MenuGUIController::Bind(Binder& bind) {
   bind.Child(ExitButton, "Exit");
   bind.Child(HelpButton, "Help");
   bind.Child(Indicator, "Indicator");
+  Ref<TextLocalizator> playText;
+  bind.Child(playText, "Play/Label");
+  LocalizedTexts = {playText};
 }
 
 void MenuGUIController::OnEnable() {
@@ -50,6 +54,9 @@ void MenuGUIController::OnEnable() {
   Listen(SettingsButton->OnClick, [] { WindowsController::GetInstance().ShowWindow(WindowType::Settings); });
   Listen(ExitButton->OnClick, [] { WindowsController::GetInstance().ShowWindow(WindowType::AppQuit); });
   Listen(HelpButton->OnClick, [] { WindowsController::GetInstance().ShowWindow(WindowType::TS); });
+  SocialWorker& hub = *AppController::GetInstance().SocialWorker;
+  Listen(hub.OnLogoutFinished, &MenuGUIController::OnLogoutFinished);
+  Listen(hub.OnLoginFinished, &MenuGUIController::OnLoginFinished);
 }
 
 void MenuGUIController::OnStart() {
@@ -107,6 +114,7 @@ void MenuGUIController::CheckPlayReady() {
 }
 
 void MenuGUIController::ShowIndication(bool visible) {
+  // An open window keeps the shadow it stands on.
   WindowsController::GetInstance().EnableShadow(visible ||
                                                 WindowsController::GetInstance().WindowsCount() > 0);
   Indicator->SetActive(visible);
@@ -119,8 +127,22 @@ void MenuGUIController::StartButtonClick() {
 
 void MenuGUIController::StartAuthWindow() {
   const bool isStartOffer = std::exchange(_autoAuthWindowStart, false);
-  AuthWindow::Show(nullptr, isStartOffer ? AuthWindowDocking::AppStart : AuthWindowDocking::PlayWithFriends,
+  AuthWindow::Show([self = Ref(this)](SocialNetworkType type) { self->OnLoginWindowClosed(type); },
+                   isStartOffer ? AuthWindowDocking::AppStart : AuthWindowDocking::PlayWithFriends,
                    [self = Ref(this)] { self->PlayButtonSequence(); });
+}
+
+void MenuGUIController::OnLoginWindowClosed(SocialNetworkType type) {
+  if (type != SocialNetworkType::None) ShowIndication(true);
+}
+
+// Without this the indicator and its shadow would stay over the menu after the sign-in.
+void MenuGUIController::OnLoginFinished(bool /*success*/) {
+  if (!_vkSyncActivated && Indicator->IsActiveSelf()) ShowIndication(false);
+}
+
+void MenuGUIController::OnLogoutFinished(bool /*success*/) {
+  for (const auto& text : LocalizedTexts) text->UpdateText();
 }
 
 void MenuGUIController::PlayButtonSequence() {
