@@ -79,6 +79,9 @@ class UserDataHolder {
   // Seconds that the next life has been growing. The lives panel counts them on with IncreaseTimer.
   static float GetTimer();
   static void IncreaseTimer();
+  // The unlimited lives that live in memory only, and the seconds they have run.
+  static bool GetUnlimitedState();
+  static int GetUnlimitedTime();
   // Seconds until all lives are back.
   static float GetLiveTimeSpan();
   // Takes the life that a level costs.

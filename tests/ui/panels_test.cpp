@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "base/text.h"
 #include "engine/widgets/image.h"
 #include "ui/panels/coins_fly_animation.h"
 #include "ui/screen_test.h"
@@ -41,6 +42,26 @@ TEST_F(PanelsTest, ALossShowsAtOnceAndGainsWaitUntilTheyCanBeWatched) {
   game->Wait(1);
   EXPECT_EQ(ShownCoins(), start + 200);
   EXPECT_FALSE(GetScene().Stage().Find("CoinsGain"));
+}
+
+TEST_F(PanelsTest, NoPanelCountsUpWhileAWindowIsOpenAndEveryPunchEndsAtRest) {
+  const int start = ShownCoins();
+  WindowsController::GetInstance().ShowWindow(WindowType::BuyLives);
+  game->Settle();
+  GainCoins(100);
+  game->Wait(2);
+  EXPECT_EQ(ShownCoins(), start);
+  EXPECT_EQ(TextOf("BuyLivesWindow/Coins/Label"), ToText(start));
+
+  Press("Close");
+  ASSERT_TRUE(game->WaitUntil([&] { return ShownCoins() == start + 100; }));
+  // The second gain's punch cuts into the first one's.
+  GainCoins(50);
+  game->Wait(0.8f);
+  EXPECT_NE(NodeAt("TopBar/Coins").scale, Vec2(1, 1));
+  game->Wait(1);
+  EXPECT_EQ(ShownCoins(), start + 150);
+  EXPECT_EQ(NodeAt("TopBar/Coins").scale, Vec2(1, 1));
 }
 
 TEST_F(PanelsTest, AHandfulOfCoinsFliesAndLeavesNothingBehind) {

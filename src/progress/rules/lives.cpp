@@ -74,6 +74,15 @@ float UserDataHolder::GetTimer() {
 
 void UserDataHolder::IncreaseTimer() {
   GetState().lifeTimer += 1;
+  if (GetState().isUnlimitedEnabled) GetState().unlimitedTime += 1;
+}
+
+bool UserDataHolder::GetUnlimitedState() {
+  return GetState().isUnlimitedEnabled;
+}
+
+int UserDataHolder::GetUnlimitedTime() {
+  return GetState().unlimitedTime;
 }
 
 float UserDataHolder::GetLiveTimeSpan() {

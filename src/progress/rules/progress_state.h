@@ -19,6 +19,9 @@ struct State {
   UserOptions options;
   SessionState session;
   float lifeTimer = 0;
+  // Unlimited lives kept in memory only; nothing turns them on yet.
+  bool isUnlimitedEnabled = false;
+  int unlimitedTime = 0;
   int fakeLives = 0;
   bool localUnlimJustBuy = false;
   int levelWinStreak = 0;

@@ -1,5 +1,8 @@
 #include "ui/panels/coins_panel_controller.h"
 
+#include <cmath>
+#include <numbers>
+
 #include "base/text.h"
 #include "engine/scene/binder.h"
 #include "engine/scene/scene.h"
@@ -19,13 +22,18 @@ constexpr float FloatDuration = 1;
 constexpr float FloatDistance = 70;
 constexpr float FADE_DURATION = 0.6f;
 constexpr Color GainColor{0.45f, 1, 0.35f, 1};
+constexpr float PunchStrength = 0.25f;
+constexpr float PunchDuration = 0.4f;
+constexpr int PunchVibrato = 6;
+// How far the scale swings back below its rest, as a share of the swing out.
+constexpr float PunchElasticity = 0.5f;
 
 }  // namespace
 
 void CoinsPanelController::Bind(Binder& bind) {
   bind.Own(CoinsButton);
   bind.Child(CoinsText, "Label");
-  bind.Child(_icon, "Icon");
+  _iconScale = Icon().scale;
 }
 
 void CoinsPanelController::OnEnable() {
@@ -61,9 +69,7 @@ void CoinsPanelController::OnApplicationPause(bool paused) {
 void CoinsPanelController::OnUpdate() {
   if (!_pendingSince) return;
   const double now = Time::UnscaledSinceStart();
-  const BaseWindow* top = WindowsController::GetInstance().TopWindow();
-  const bool isCovered = top && !GetNode().IsWithin(top->GetNode());
-  if (_paused || isCovered) _pendingSince = now;
+  if (_paused || WindowsController::GetInstance().WindowsCount() > 0) _pendingSince = now;
   if (now - *_pendingSince < StartDelay) return;
 
   _pendingSince.reset();
@@ -84,7 +90,17 @@ void CoinsPanelController::AnimateCount(int target) {
 }
 
 void CoinsPanelController::PunchIcon() {
-  Tween::Punch(*_icon, 0.25f, 0.4f).SetUnscaled();
+  Node& icon = Icon();
+  // Every tween of the button ends at its scale at rest, so leaving it there completes them.
+  Tween::KillAll(icon);
+  _punchTween.Kill();
+  icon.scale = _iconScale;
+  const auto swing = [&icon, rest = _iconScale](float t) {
+    float wave = std::sin(t * PunchVibrato * std::numbers::pi_v<float>);
+    if (wave < 0) wave *= PunchElasticity;
+    icon.scale = rest * (1 + PunchStrength * (1 - t) * wave);
+  };
+  _punchTween = Tween::Number(*this, 0, 1, PunchDuration, swing).SetEase(Easing::Linear).SetUnscaled();
 }
 
 void CoinsPanelController::ShowFloatingGain(int gain) {

@@ -14,8 +14,8 @@ class Text;
 // it being counted up.
 class CoinsPanelController : public Component {
  public:
-  // What flying coins aim at.
-  Node& Icon() const { return *_icon; }
+  // What flying coins aim at, and what the punch shakes: the button into the bank, which is the panel itself.
+  Node& Icon() const { return GetNode(); }
   void SetShownCoins(int value);
 
  private:
@@ -33,8 +33,10 @@ class CoinsPanelController : public Component {
 
   Ref<Text> CoinsText;
   Ref<Button> CoinsButton;
-  Ref<Node> _icon;
+  // The button's scale at rest, for a punch that cuts a running one short.
+  Vec2 _iconScale;
   Tween _countTween;
+  Tween _punchTween;
   // Since when a gain has been waiting in plain view.
   std::optional<double> _pendingSince;
   int _shownCoins = 0;

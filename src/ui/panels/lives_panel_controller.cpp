@@ -47,14 +47,20 @@ void LivesPanelController::OnLevelLoose() {
 }
 
 void LivesPanelController::RefreshGraphics() {
-  if (GetLivesData() < MAX_LIVES) UserDataHolder::IncreaseTimer();
-  RefreshTimer();
+  // Unlimited lives still wind the clock on, but their own panel shows the time.
+  if (UserDataHolder::GetUnlimitedState()) {
+    UserDataHolder::IncreaseTimer();
+  } else {
+    if (GetLivesData() < MAX_LIVES) UserDataHolder::IncreaseTimer();
+    RefreshTimer();
+  }
+  const bool isMissing = GetLivesData() < MAX_LIVES;
+  if (PlusIcon->IsActiveSelf() != isMissing) PlusIcon->SetActive(isMissing);
   RefreshLives();
   const int lives = GetLivesData();
-  PlusIcon->SetActive(lives < MAX_LIVES);
   if (lives <= _prevLives) return;
   _prevLives = lives;
-  SoundManager::PlayClip(RestoreLifeClip);
+  if (UserDataHolder::Options().Sound) SoundManager::PlayClip(RestoreLifeClip);
 }
 
 void LivesPanelController::RefreshLives() {
