@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "app/app_controller.h"
+#include "base/text.h"
 #include "engine/engine.h"
 #include "engine/scene/scene.h"
 #include "engine/services.h"
@@ -138,6 +139,49 @@ TEST_F(Windows, ARewardNamesItsBoostersAndCallsBackOnce) {
   window.CloseWindow();
   window.CloseWindow();
   EXPECT_EQ(calls, 1);
+}
+
+// A template may show any group at first; each kind of reward sets only the groups it is about.
+TEST_F(Windows, ARewardSetsOnlyTheGroupsOfItsKind) {
+  StartGame();
+  const std::vector<BonusRewardData> two = {{BonusTypes::SingleTile, 2}, {BonusTypes::LineVertical, 3}};
+  const std::pair<RewardData, std::string_view> cases[] = {
+      {RewardData(3600, true), "Unlimited"},
+      {RewardData(two), "Double Triple Unlimited"},
+      {RewardData(std::vector<BonusRewardData>{two[0]}), "Single Triple Unlimited"},
+      {RewardData(150, false), "Coins Triple Unlimited"}};
+  for (const auto& [reward, shown] : cases) {
+    RewardWindow& window = RewardWindow::Show(reward);
+    Node& prize = *window.GetNode().Find("Prize");
+    for (const auto& group : prize.Children()) group->SetActive(true);
+    window.Init(reward);
+    std::vector<std::string> active;
+    for (const std::string_view name : {"Coins", "Single", "Double", "Triple", "Unlimited"})
+      if (prize.Find(name)->IsActiveSelf()) active.emplace_back(name);
+    EXPECT_EQ(Join(active, " "), shown);
+    window.CloseWindow();
+  }
+}
+
+TEST_F(Windows, AVideosPrizeTakesThePlaceOfTheBoostersAndFodderChangesNothing) {
+  StartGame();
+  RewardWindow& window = RewardWindow::Show(
+      RewardData(std::vector<BonusRewardData>{{BonusTypes::SingleTile, 2}, {BonusTypes::Mixer, 1}}));
+  Node& prize = *window.GetNode().Find("Prize");
+  const auto shown = [&] {
+    std::vector<std::string> active;
+    for (const std::string_view name : {"Double", "Life", "Moves"})
+      if (prize.Find(name)->IsActiveSelf()) active.emplace_back(name);
+    return Join(active, " ");
+  };
+  window.RewardInit(RewardWindowResults::Fodder);
+  EXPECT_EQ(shown(), "Double");
+  window.RewardInit(RewardWindowResults::Lives);
+  EXPECT_EQ(shown(), "Life");
+  window.RewardInit(RewardWindowResults::Moves);
+  EXPECT_EQ(shown(), "Moves");
+  game->Settle();
+  EXPECT_GE(prize.Find("Moves")->scale.x, 1);
 }
 
 TEST_F(Windows, ABagPaysWhenItOpens) {

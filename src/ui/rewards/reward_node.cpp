@@ -10,27 +10,48 @@
 namespace bw {
 
 void RewardNode::Bind(Binder& bind) {
-  bind.Children(_bonusGroups, "Boosters");
+  bind.Child(_singeBonus, "Single");
+  bind.Child(_doubleBonus, "Double");
+  bind.Child(_tripleBonus, "Triple");
   bind.Child(_coinsGroup, "Coins");
   bind.Child(_coinsIcon, "Coins/CoinsIcon");
   bind.Child(_coinsCount, "Coins/Caption");
   bind.Child(_unlimGroup, "Unlimited");
 }
 
+// A group that a kind of reward does not mention keeps what the template gives it.
 void RewardNode::Initalize(const RewardData& data) {
-  const bool isBonus = data.IsBonus && !data.IsUnlim;
-  const bool isCoins = !data.IsBonus && !data.IsUnlim;
-  _coins = isCoins ? data.Coins : 0;
-  _unlimGroup->SetActive(data.IsUnlim);
-  _coinsGroup->SetActive(isCoins);
-  if (isCoins)
-    _coinsCount->SetText("+" + Format(LangManager::GetText(LangElement::avard_dialog_coins), _coins));
-  for (size_t i = 0; i < _bonusGroups.size(); ++i) {
-    if (isBonus && data.Bonuses.size() == i + 1) {
-      _bonusGroups[i]->Show(data.Bonuses);
-    } else {
-      _bonusGroups[i]->Hide();
+  if (data.IsUnlim) {
+    _coins = 0;
+    for (const auto& group : {_singeBonus, _doubleBonus, _tripleBonus}) group->Hide();
+    _coinsGroup->SetActive(false);
+    _unlimGroup->SetActive(true);
+  } else if (data.IsBonus) {
+    _coins = 0;
+    _coinsGroup->SetActive(false);
+    switch (data.Bonuses.size()) {
+      case 1:
+        _singeBonus->Show(data.Bonuses);
+        _doubleBonus->Hide();
+        break;
+      case 2:
+        _doubleBonus->Show(data.Bonuses);
+        _singeBonus->Hide();
+        break;
+      case 3:
+        _singeBonus->Hide();
+        _doubleBonus->Hide();
+        _tripleBonus->Show(data.Bonuses);
+        break;
+      default:
+        break;
     }
+  } else {
+    _coins = data.Coins;
+    _singeBonus->Hide();
+    _doubleBonus->Hide();
+    _coinsGroup->SetActive(true);
+    _coinsCount->SetText("+" + Format(LangManager::GetText(LangElement::avard_dialog_coins), _coins));
   }
 }
 
@@ -39,7 +60,7 @@ std::vector<Node*> RewardNode::GetVisibleItems() const {
   for (const auto& group : {_coinsGroup, _unlimGroup}) {
     if (group->IsActiveSelf()) items.push_back(group.Get());
   }
-  for (const auto& group : _bonusGroups) group->CollectVisibleIcons(items);
+  for (const auto& group : {_singeBonus, _doubleBonus, _tripleBonus}) group->CollectVisibleIcons(items);
   return items;
 }
 

@@ -23,8 +23,9 @@ class RewardNode : public Component {
  private:
   void Bind(Binder& bind) override;
 
-  // For one, two and three boosters.
-  std::vector<Ref<BonusRewardNode>> _bonusGroups;
+  Ref<BonusRewardNode> _singeBonus;
+  Ref<BonusRewardNode> _doubleBonus;
+  Ref<BonusRewardNode> _tripleBonus;
   Ref<Node> _coinsGroup;
   Ref<Image> _coinsIcon;
   Ref<Text> _coinsCount;

@@ -17,6 +17,7 @@ RewardWindow& RewardWindow::Show(const RewardData& data, Action callback) {
 void RewardWindow::Bind(Binder& bind) {
   WindowWithCloseButton::Bind(bind);
   bind.Child(_rewardNode, "Prize");
+  bind.Child(doubleGroup, "Prize/Double");
   bind.Child(_liveReward, "Life");
   bind.Child(_movesReward, "Moves");
 }
@@ -30,6 +31,7 @@ void RewardWindow::Init(const RewardData& data, Action callback) {
 void RewardWindow::RewardInit(RewardWindowResults variant, Action callback) {
   _callback = std::move(callback);
   if (variant != RewardWindowResults::Fodder) {
+    doubleGroup->SetActive(false);
     _liveReward->SetActive(variant == RewardWindowResults::Lives);
     _movesReward->SetActive(variant == RewardWindowResults::Moves);
   }

@@ -25,6 +25,8 @@ class RewardWindow : public WindowWithCloseButton {
   void Bind(Binder& bind) override;
 
   Ref<RewardNode> _rewardNode;
+  // The two-booster layout, which the video's layouts replace.
+  Ref<Node> doubleGroup;
   Ref<Node> _liveReward;
   Ref<Node> _movesReward;
   Action _callback;
