@@ -46,20 +46,22 @@ void Write(ValueDictionary& values, const char* field, T value) {
   values.Set(field, Encode(value));
 }
 
-// Lists are joined with commas; an empty piece stands for 0 or false.
+// Lists are joined with commas; an empty piece stands for 0 or false. An empty text leaves the list absent.
 template <class T>
-void ReadList(const ValueDictionary& values, const char* field, std::vector<T>& list) {
+void ReadList(const ValueDictionary& values, const char* field, std::optional<std::vector<T>>& list) {
   const std::string text = values.Get(field);
   if (text.empty()) return;
+  list.emplace();
   for (const std::string& piece : Split(text, ','))
-    list.push_back(piece.empty() ? T{} : Decode<T>(piece, field));
+    list->push_back(piece.empty() ? T{} : Decode<T>(piece, field));
 }
 
+// An absent list leaves its key as it is; an empty one is written as an empty text.
 template <class T>
-void WriteList(ValueDictionary& values, const char* field, const std::vector<T>& list) {
-  if (list.empty()) return;
+void WriteList(ValueDictionary& values, const char* field, const std::optional<std::vector<T>>& list) {
+  if (!list) return;
   std::vector<std::string> pieces;
-  for (const T element : list) pieces.push_back(Encode(element));
+  for (const T element : *list) pieces.push_back(Encode(element));
   values.Set(field, Join(pieces, ","));
 }
 

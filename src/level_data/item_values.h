@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "level_data/bottom_item_type.h"
@@ -108,9 +110,14 @@ struct BeeHiveValue {
 };
 
 // A sheep's turns: how far and which way each one rotates its neighbours.
+// Each list is absent until a text gives it, and an empty list is kept apart from an absent one.
 struct SheepValue {
-  std::vector<int> quantity;
-  std::vector<bool> clockwise;
+  SheepValue() = default;
+  SheepValue(std::vector<int> steps, std::vector<bool> turns)
+      : quantity(std::move(steps)), clockwise(std::move(turns)) {}
+
+  std::optional<std::vector<int>> quantity;
+  std::optional<std::vector<bool>> clockwise;
 
   void ReadFrom(const ValueDictionary& values);
   void WriteTo(ValueDictionary& values) const;

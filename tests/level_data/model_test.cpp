@@ -18,19 +18,40 @@ T ReadOne(const char* field, const char* text) {
 }
 
 TEST(ItemValues, ReadTheirStoredTexts) {
-  EXPECT_THAT(ReadOne<SheepValue>("quantity", "1,,3").quantity, ElementsAre(1, 0, 3));
-  EXPECT_THAT(ReadOne<SheepValue>("clockwise", "true,FALSE").clockwise, ElementsAre(true, false));
+  EXPECT_THAT(ReadOne<SheepValue>("quantity", "1,,3").quantity.value(), ElementsAre(1, 0, 3));
+  EXPECT_THAT(ReadOne<SheepValue>("clockwise", "true,FALSE").clockwise.value(), ElementsAre(true, false));
+  EXPECT_FALSE(ReadOne<SheepValue>("quantity", "").quantity);
   EXPECT_EQ(ReadOne<LairValue>("orange", "0.1").weights().At(ColorType::Orange), 0.1f);
   EXPECT_EQ(ReadOne<GradeValue>("other", "x").grade, 0);
   EXPECT_THROW(ReadOne<TileValue>("color", "red"), LevelDataError);
   EXPECT_THROW(ReadOne<GradeValue>("grade", "two"), LevelDataError);
 }
 
+TEST(ItemValues, WriteAnEmptyListButNoAbsentOne) {
+  using Texts = std::vector<std::pair<std::string, std::string>>;
+  SheepValue noTurns;
+  noTurns.quantity.emplace();
+  const struct {
+    SheepValue sheep;
+    Texts texts;
+  } cases[] = {
+      {{}, {}},
+      {noTurns, {{"quantity", ""}}},
+      {{{1, 2}, {true, false}}, {{"quantity", "1,2"}, {"clockwise", "True,False"}}},
+  };
+  for (const auto& [sheep, texts] : cases) {
+    const ValueDictionary values = ValueDictionary::From(sheep);
+    EXPECT_EQ(Texts(values.begin(), values.end()), texts);
+  }
+}
+
 TEST(SeasonLevel, SettingAnEntryReplacesAllItsValues) {
   SeasonLevel level;
   level.items.emplace_back(1);
   EXPECT_TRUE(level.SetItemValue(SheepValue{{1}, {true}}, ItemDataType::Sheep, 0, 0));
-  EXPECT_TRUE(level.SetItemValue(SheepValue{{2}, {}}, ItemDataType::Sheep, 0, 0));
+  SheepValue steps;
+  steps.quantity = {2};
+  EXPECT_TRUE(level.SetItemValue(steps, ItemDataType::Sheep, 0, 0));
   EXPECT_THAT(level.items[0][0].At(ItemDataType::Sheep), ElementsAre(Key("quantity")));
   EXPECT_FALSE(level.SetItemValue(ValueData{}, ItemDataType::Net, 0, 1));
 }

@@ -1,6 +1,7 @@
 #include "harness/level_control.h"
 #include "level_data/download/remote_seasons_loader.h"
 #include "level_data/download/stored_season.h"
+#include "level_data/level_data_error.h"
 #include "level_data/level_loader.h"
 #include "level_data/seasons_json_parser.h"
 #include "platform/files.h"
@@ -53,14 +54,38 @@ TEST_F(SeasonsTest, AMalformedReplyChangesNothing) {
   const int64_t builtInDate = LastSync();
   Json broken = Document(267);
   broken.Edit("levels").EditItems()[1].Set("cols", "many");
-  for (const Json& bad :
-       {broken, Document(0), Document(266), Json("text"), Json::Object({{"season", 267}})}) {
+  for (const Json& bad : {broken, Document(0), Json("text"), Json::Object({{"season", 267}})}) {
     ReplyWith(Json::Array({Document(266), bad}));
     Start();
     EXPECT_EQ(AppController::GetSeasonsCount(), 265);
     EXPECT_FALSE(RemoteSeasonsLoader::GetIsSeasonSaved(266));
     EXPECT_EQ(RemoteSeasonsLoader::GetLastUpdateTimeMilliseconds(), builtInDate);
   }
+}
+
+TEST_F(SeasonsTest, ARepeatedSeasonStopsTheDownloadAfterTheFirst) {
+  Start();
+  const int64_t builtInDate = LastSync();
+  Json repeat = Document(266);
+  repeat.Set("collection_image", "img/other.png");
+  for (Json& level : repeat.Edit("levels").EditItems()) level.Set("moves", 12);
+  ReplyWith(Json::Array({Document(267), Document(266), repeat}));
+  Start();
+  // 266 came first and is stored; its repeat ends the download before 267, and nothing is recorded.
+  ASSERT_TRUE(RemoteSeasonsLoader::GetIsSeasonSaved(266));
+  EXPECT_FALSE(RemoteSeasonsLoader::GetIsSeasonSaved(267));
+  EXPECT_EQ(RemoteSeasonsLoader::LoadSeason(266)->levels[0].terms.moves, 77);
+  EXPECT_EQ(AppController::GetSeasonsCount(), 265);
+  EXPECT_EQ(RemoteSeasonsLoader::GetLastUpdateTimeMilliseconds(), builtInDate);
+}
+
+TEST_F(SeasonsTest, TheServerSendsEachPublishedSeasonOnce) {
+  Json again = Document(266);
+  again.Set("collection_image", "again.png");
+  for (const Json& season : {Document(266), Document(267), again}) Publish(season);
+  Start();
+  EXPECT_EQ(AppController::GetSeasonsCount(), 267);
+  EXPECT_EQ(AppController::GetInstance().GetItemStorageName(265), "again");
 }
 
 TEST_F(SeasonsTest, ADamagedFileFallsBackToTheBuiltInSeason) {
@@ -101,6 +126,18 @@ TEST(StoredSeasonTest, KeepsEveryFieldInItsForm) {
   EXPECT_EQ(read.levels[0].generator.moleInfo.weights, season.levels[0].generator.moleInfo.weights);
   EXPECT_EQ(read.levels[0].items[3].items, season.levels[0].items[3].items);
   EXPECT_EQ(StoredSeason::Write(read), text);
+}
+
+TEST(StoredSeasonTest, RebuildsATableOnlyFromBothItsLists) {
+  const Season read = StoredSeason::Read(R"({"number":3,"levels":[{"cols":0,"rows":0,
+      "tasks":{"_k":[2,11,2],"_v":[5,6]},
+      "generator":{"dropCount":{"_k":[0]},"steep":{"_k":[0,1],"_v":[4,7,9]}}}]})");
+  const SeasonLevel& level = read.levels.at(0);
+  // The repeated key keeps the default that its missing value gave it, in its first place.
+  EXPECT_EQ(level.tasks, (TaskCount{{TaskType::TileRed, 0}, {TaskType::BottomItem, 6}}));
+  EXPECT_TRUE(level.generator.dropCount.empty());
+  EXPECT_EQ(level.generator.steep, (DropCount{{DropItemType{0}, 4}, {DropItemType{1}, 7}}));
+  EXPECT_THROW(StoredSeason::Read(R"({"number":3,"levels":[{"tasks":{"_k":{},"_v":[]}}]})"), LevelDataError);
 }
 
 }  // namespace

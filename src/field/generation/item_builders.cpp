@@ -115,7 +115,8 @@ BaseItem& BuildCreek(const CellEntry& entry) {
 BaseItem& BuildSheep(const CellEntry& entry) {
   const auto rules = entry.values.Get<SheepValue>();
   auto& sheep = entry.Create<Sheep>("items/sheep");
-  sheep.SetSheepRules(rules.quantity, rules.clockwise);
+  sheep.SetSheepRules(rules.quantity.value_or(std::vector<int>{}),
+                      rules.clockwise.value_or(std::vector<bool>{}));
   return sheep;
 }
 

@@ -27,8 +27,8 @@ namespace {
 
 constexpr int BUILT_IN_SEASONS = GameConstants::MAX_SEASON_COUNT;
 
-// By number.
-using Seasons = std::map<int, Season>;
+// The collection image of each season of this download, by number.
+using NewImages = std::map<int, std::string>;
 
 std::string SeasonsFolder() {
   return Files::Join(GetDataFolder(), "data/seasons");
@@ -38,16 +38,14 @@ int SecretKey() {
   return CryptHelper::KeyFromSettings("seasons");
 }
 
-void AddParsed(Seasons& seasons, const Json& document) {
-  Season season = SeasonsJsonParser::ParseSeason(document);
-  const int number = season.number;
-  if (number < 1) throw LevelDataError(Format("{0} is no season number", number));
-  if (season.levels.empty()) throw LevelDataError(Format("Season {0} has no levels", number));
-  if (!seasons.emplace(number, std::move(season)).second)
-    throw LevelDataError(Format("Season {0} came twice", number));
+// Kept out of the files: a number below 1 names no season the map can show, and a season without levels would
+// hand the map a level that is not there.
+void CheckStorable(const Season& season) {
+  if (season.number < 1) throw LevelDataError(Format("{0} is no season number", season.number));
+  if (season.levels.empty()) throw LevelDataError(Format("Season {0} has no levels", season.number));
 }
 
-void RecordDownload(const Seasons& seasons) {
+void RecordDownload(const NewImages& newImages) {
   // The map has no gaps: a season beyond a missing one waits in its file.
   int count = BUILT_IN_SEASONS;
   while (RemoteSeasonsLoader::GetIsSeasonSaved(count + 1)) ++count;
@@ -57,11 +55,13 @@ void RecordDownload(const Seasons& seasons) {
   images.resize(static_cast<size_t>(count));
   for (int number = 1; number <= count; ++number) {
     std::string& image = images[static_cast<size_t>(number - 1)];
-    if (const auto fresh = seasons.find(number); fresh != seasons.end()) {
-      image = fresh->second.collection_image;
-    } else if (const auto waiting = number > known ? RemoteSeasonsLoader::LoadSeason(number) : std::nullopt) {
-      image = waiting->collection_image;
+    if (const auto fresh = newImages.find(number); fresh != newImages.end()) {
+      image = fresh->second;
+      continue;
     }
+    // A season stored beyond an earlier gap would otherwise show no picture once the gap is filled.
+    if (number <= known) continue;
+    if (const auto waiting = RemoteSeasonsLoader::LoadSeason(number)) image = waiting->collection_image;
   }
 
   PlayerPrefsSaver::WriteCollectionImages(images);
@@ -75,6 +75,7 @@ void RecordDownload(const Seasons& seasons) {
 RemoteSeasonsLoader::RemoteSeasonsLoader(SocketWorker& socketWorker) : _socketWorker(&socketWorker) {
   Files::MakeFolders(SeasonsFolder());
   const std::string version = GetSettings().GetString("application.version");
+  // A clearing that leaves a file behind is tried again at the next start.
   if (PlayerPrefsSaver::GetVersionForSeasonsLoader() == version || !ClearRemoteSeasons()) return;
   PlayerPrefsSaver::SetVersionForSeasonsLoader(version);
 }
@@ -145,19 +146,22 @@ Routine RemoteSeasonsLoader::ParseResponce(Json responce) {
   CallOnce(_completeCallback);
 }
 
-// One season a frame. All are parsed before any is stored, so that a malformed reply changes nothing.
+// One season a frame. All are parsed before any is stored, so that a malformed reply changes nothing. A
+// season that comes twice stops the download at the repeat, after the first one has been stored.
 Routine RemoteSeasonsLoader::StoreSeasons(const Json* documents) {
-  Seasons seasons;
-  for (const Json& document : documents->Items()) {
-    AddParsed(seasons, document);
-    co_await NextFrame();
-  }
-  for (float stored = 0; const auto& [number, season] : seasons) {
+  const std::vector<Season> seasons = SeasonsJsonParser::Parse(documents->Items());
+  for (const Season& season : seasons) CheckStorable(season);
+  const float step = 1.0f / static_cast<float>(documents->Items().size());
+  NewImages newImages;
+  for (float progress = 0; const Season& season : seasons) {
+    if (!newImages.emplace(season.number, season.collection_image).second)
+      throw LevelDataError(Format("Season {0} came twice", season.number));
     SaveSeason(season);
-    ReportProgress(++stored / static_cast<float>(seasons.size()));
+    progress += step;
+    ReportProgress(progress);
     co_await NextFrame();
   }
-  RecordDownload(seasons);
+  RecordDownload(newImages);
 }
 
 void RemoteSeasonsLoader::ReportProgress(float progress) const {

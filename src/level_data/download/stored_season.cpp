@@ -81,13 +81,18 @@ void FromJson(const Json& json, T& value) {
   } else if constexpr (Scalar<T>) {
     value = json.AsInt();
   } else if constexpr (Table<T>) {
-    if (json["_k"].Size() != json["_v"].Size())
-      throw LevelDataError("A table's keys and values differ in number");
-    for (size_t i = 0; i < json["_k"].Size(); ++i) {
+    // A table is rebuilt only from both its lists. A key beyond the values gets the default, and a key given
+    // twice keeps its last value.
+    const Json& keys = json["_k"];
+    const Json& values = json["_v"];
+    if (keys.IsNull() || values.IsNull()) return;
+    if (!keys.IsArray() || !values.IsArray()) throw LevelDataError("A table's keys or values are no list");
+    value.clear();
+    for (size_t i = 0; i < keys.Size(); ++i) {
       typename T::Entry entry;
-      FromJson(json["_k"][i], entry.first);
-      FromJson(json["_v"][i], entry.second);
-      value[entry.first] = std::move(entry.second);
+      FromJson(keys[i], entry.first);
+      if (i < values.Size()) FromJson(values[i], entry.second);
+      value.Set(entry.first, std::move(entry.second));
     }
   } else if constexpr (List<T>) {
     for (const Json& item : json.Items()) FromJson(item, value.emplace_back());

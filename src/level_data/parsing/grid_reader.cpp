@@ -85,14 +85,15 @@ void ReadHive(const Json& object, ItemData& cell) {
 }
 
 void ReadSheep(const Json& object, ItemData& cell) {
-  SheepValue sheep;
+  std::vector<int> quantity;
+  std::vector<bool> clockwise;
   for (const char* key : {"it1", "it2", "it3", "it4", "it5"}) {
     if (!object.Has(key)) continue;
     const Json& turn = RequireObject(object[key]);
-    sheep.quantity.push_back(ReadInt(turn, "step"));
-    sheep.clockwise.push_back(!ReadBool(turn, "left"));
+    quantity.push_back(ReadInt(turn, "step"));
+    clockwise.push_back(!ReadBool(turn, "left"));
   }
-  if (!sheep.quantity.empty()) Put(cell, Data::Sheep, sheep);
+  if (!quantity.empty()) Put(cell, Data::Sheep, SheepValue{std::move(quantity), std::move(clockwise)});
 }
 
 void ReadCrop(const Json& object, ItemData& cell) {

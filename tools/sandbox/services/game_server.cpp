@@ -152,7 +152,7 @@ class GameServer {
   }
 
   void Publish(const Json& season, int64_t changedAt) {
-    std::erase_if(_seasons, [&](const auto& old) { return old.second["number"] == season["number"]; });
+    std::erase_if(_seasons, [&](const auto& old) { return old.second["season"] == season["season"]; });
     _seasons.emplace_back(changedAt, season);
   }
 
