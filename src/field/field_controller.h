@@ -51,6 +51,8 @@ class FieldController : public Component {
 
   const MatchFinder& Matches() const { return _matches; }
   const MoveFinder& Moves() const { return _moves; }
+  // False when two tiles are drawn on one spot; the step then ends with a shuffle in place of a hint.
+  bool ValidatePositions() const;
   ItemsMoveController& Mover() { return _itemsMoveController; }
   TilesDestroyer& Destroyer() { return _tilesDestroyer; }
   template <class T>
@@ -180,7 +182,6 @@ class FieldController : public Component {
   bool HintOrMix();
   void MixField(Action onFieldMixed);
   void OnFieldMixed();
-  bool ValidatePositions() const;
 
   void ChooseBoosterTarget(SelectableItem& item);
   void OnCellClick(Vec2 pos);

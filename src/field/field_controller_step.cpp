@@ -153,12 +153,15 @@ void FieldController::StartHint(CellSwap move) {
   _hint.StartHint(_moves.IsForcedMoveOffered() ? FORCED_HINT_TIME : FieldHint::HINT_TIME);
 }
 
-// Tiles that all stand on their own cells can't share a spot.
+// Two tiles drawn on one spot mean that the board and the pictures have parted; a shuffle puts them together.
 bool FieldController::ValidatePositions() const {
-  return std::ranges::none_of(COLUMN_BY_COLUMN, [this](ItemCoords cell) {
-    const Tile* tile = _board.Get<Tile>(cell);
-    return tile && tile->GetNode().position != BaseItem::GetLocalPosition(cell);
-  });
+  std::vector<Vec2> positions;
+  for (const Tile* tile : _board.All<Tile>(COLUMN_BY_COLUMN)) {
+    const Vec2 position = tile->GetNode().position;
+    if (std::ranges::find(positions, position) != positions.end()) return false;
+    positions.push_back(position);
+  }
+  return true;
 }
 
 void FieldController::MixField(Action onFieldMixed) {

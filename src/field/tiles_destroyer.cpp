@@ -114,9 +114,13 @@ void TilesDestroyer::OnSingleTileDamaged(BaseItem& item, bool destroyTile) {
 }
 
 void TilesDestroyer::ReportAfter(float seconds, BaseItem& item, bool destroyTile) {
+  ReportAfter(seconds, item, [destroyTile] { return destroyTile; });
+}
+
+void TilesDestroyer::ReportAfter(float seconds, BaseItem& item, std::function<bool()> isDestroyed) {
   // Frame times that add up to the pause exactly must not miss it by a rounding error.
   constexpr double TOLERANCE = 1e-4;
-  _lateReports.push_back({Time::SinceStart() + seconds - TOLERANCE, &item, destroyTile});
+  _lateReports.push_back({Time::SinceStart() + seconds - TOLERANCE, &item, std::move(isDestroyed)});
 }
 
 void TilesDestroyer::Update() {
@@ -126,8 +130,9 @@ void TilesDestroyer::Update() {
     if (!isDue(report)) continue;
     ++_destroyedTiles;
     if (!report.item) continue;
+    const bool destroyTile = report.isDestroyed();
     report.item->OnHitPlayed();
-    if (report.destroyTile) TakeOffBoard(*report.item);
+    if (destroyTile) TakeOffBoard(*report.item);
   }
   std::erase_if(_lateReports, isDue);
   FinishIfReported();

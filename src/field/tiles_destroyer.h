@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -35,6 +36,9 @@ class TilesDestroyer {
   void OnSingleTileDamaged(BaseItem& item, bool destroyTile);
   // The same report a little later. It is counted even if the item is hidden or gone by then.
   void ReportAfter(float seconds, BaseItem& item, bool destroyTile);
+  // The same, with whether the item leaves its cells decided only when the pause is over, so that the hits
+  // that arrive meanwhile are taken into account.
+  void ReportAfter(float seconds, BaseItem& item, std::function<bool()> isDestroyed);
   void ClearMainField(ItemCoords coords);
 
   bool IsAnimated() const { return _isRunning || _sequenceMode; }
@@ -52,7 +56,7 @@ class TilesDestroyer {
   struct LateReport {
     double time;
     Ref<BaseItem> item;
-    bool destroyTile;
+    std::function<bool()> isDestroyed;
   };
 
   void Begin(Action callback);

@@ -1,4 +1,5 @@
 #include "engine/scene/node.h"
+#include "field/items/spawners/snail_lair.h"
 #include "progress/user_data_holder.h"
 #include "support/field_test.h"
 
@@ -87,6 +88,46 @@ TEST_F(ClimbersTest, ASnailFromTheThirdRowBringsTheOfferAfterThreeMovesAndCounts
   EXPECT_EQ(Tasks().GetTaskCount(TaskType::SnailAll), 4);
   EXPECT_EQ(Tasks().GetTaskCount(TaskType::SnailRed), 4);
   EXPECT_FALSE(Field().GetInputLockedState());
+}
+
+TEST_F(ClimbersTest, SnailsSoundTheirClimbOnceForEachRowAndRabbitsOnceInAll) {
+  const auto swapsOfAMove = [this](std::string_view grid) {
+    Start(grid);
+    game->TakeSounds();
+    Pass();
+    return std::ranges::count_if(game->TakeSounds(),
+                                 [](const std::string& path) { return path.ends_with("/effects/swap.ogg"); });
+  };
+  const std::string_view ABOVE = ". . . . . .\n. . . . . .\n";
+  const long oneRow = swapsOfAMove(std::string(ABOVE) + "r+snail g+snail . . . .\n. . . . . .");
+  EXPECT_EQ(swapsOfAMove(std::string(ABOVE) + "r+snail . . . . .\n. g+snail . . . ."), oneRow + 1);
+  EXPECT_EQ(swapsOfAMove(std::string(ABOVE) + "r+rabbit . . . . .\n. g+rabbit . . . ."), oneRow);
+}
+
+TEST_F(ClimbersTest, ASnailLairLiftsItsLeafForHalfTheFramesAndPutsItBack) {
+  LairValue settings;
+  settings.steep = 3;
+  Start(WithLairs(ItemDataType::SnailLair, 1, settings));
+  auto& lair = *Field().GetBoard().Get<SnailLair>({0, 7}, ItemLayerType::Back);
+  // The leaf is drawn over the chips, away from the lair's own node.
+  const Node& leaf = *Field().GetNode().Find("Leaf");
+  const Vec2 restPosition = leaf.position;
+  const float restRotation = leaf.rotation;
+  Field().TilesDestroyedInTurn = 3;
+  ASSERT_TRUE(lair.CheckSpawn(0));
+  lair.SpawnSnailAtLair();
+  EXPECT_TRUE(TileAt({0, 7}).IsTileSnail());
+  Vec2 farthest = restPosition;
+  float mostTurned = restRotation;
+  for (int frame = 0; frame < 40; ++frame) {
+    farthest = {std::max(farthest.x, leaf.position.x), std::max(farthest.y, leaf.position.y)};
+    mostTurned = std::min(mostTurned, leaf.rotation);
+    game->Step();
+  }
+  EXPECT_EQ(farthest, (restPosition + Vec2{30, 30}));
+  EXPECT_EQ(mostTurned, restRotation - 90);
+  EXPECT_EQ(leaf.position, restPosition);
+  EXPECT_EQ(leaf.rotation, restRotation);
 }
 
 TEST_F(ClimbersTest, ARefusedSnailLosesTheLevelAndNoLaterStageRuns) {

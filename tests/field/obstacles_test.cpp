@@ -1,3 +1,6 @@
+#include "engine/animation/animator.h"
+#include "engine/scene/node.h"
+#include "engine/services.h"
 #include "field/items/ground/graded_item.h"
 #include "support/field_test.h"
 
@@ -164,6 +167,53 @@ TEST_F(ObstaclesTest, TwoHitsInOneDestructionAreBothReportedAndCountOnce) {
     EXPECT_TRUE(isDone) << word;
     EXPECT_FALSE(item) << word;
     EXPECT_EQ(Left(goal), goal == TaskType::None ? 0 : 4) << word;
+  }
+}
+
+TEST_F(ObstaclesTest, ABushWeighsEveryHitOfItsPauseBeforeItReports) {
+  StartWith("bush2 . . rock rock .", TaskType::Acorn, 5);
+  const Ref<BaseItem> bush = Field().GetBaseItem({0, 0});
+  bool isDone = false;
+  TilesDestroyer& destroyer = Field().Destroyer();
+  destroyer.PrepareDestroySequence({Field().GetBaseItem({3, 0}), Field().GetBaseItem({4, 0})},
+                                   [&] { isDone = true; });
+  bush->Damage(destroyer);
+  game->Wait(0.05f);
+  bush->Damage(destroyer);
+  // The first report already sees the second hit, and takes the bush off the board.
+  game->Wait(0.07f);
+  EXPECT_FALSE(isDone);
+  EXPECT_EQ(Field().GetBaseItem({0, 0}), nullptr);
+  game->Wait(1);
+  EXPECT_TRUE(isDone);
+  EXPECT_FALSE(bush);
+}
+
+TEST_F(ObstaclesTest, ABedReportsItsLastTwoGradesWhenTheirAnimationEnds) {
+  const struct {
+    std::string word;
+    bool animated;
+  } cases[] = {{"bed3", false}, {"bed2", true}, {"bed", true}};
+  for (const auto& test : cases) {
+    StartWith(test.word + " . . rock . .", TaskType::Acorn, 5);
+    BaseItem& bed = *Field().GetBoard().Substrate({0, 0});
+    const Ref<Animator> animator = bed.GetNode().GetComponent<Animator>();
+    bool isDone = false;
+    TilesDestroyer& destroyer = Field().Destroyer();
+    destroyer.PrepareDestroySequence({Field().GetBaseItem({3, 0})}, [&] { isDone = true; });
+    bed.Damage(destroyer);
+    bool wasAnimated = false;
+    const double start = Time::SinceStart();
+    while (!isDone && Time::SinceStart() - start < 1) {
+      wasAnimated |= animator->IsBusy();
+      game->Step();
+    }
+    const double waited = Time::SinceStart() - start;
+    EXPECT_TRUE(isDone) << test.word;
+    EXPECT_EQ(wasAnimated, test.animated) << test.word;
+    // Reported in the frame in which the animation ended, or else after the pause of the hit.
+    EXPECT_FALSE(animator && animator->IsBusy()) << test.word;
+    EXPECT_NEAR(waited, test.animated ? 0.3 : 0.1, 0.05) << test.word;
   }
 }
 

@@ -125,6 +125,18 @@ TEST_F(TurnTest, AFieldWithoutAMoveIsShuffledForFree) {
   EXPECT_EQ(Tasks().GetCurrentMoves(), 20);
 }
 
+TEST_F(TurnTest, OnlyTwoTilesOnOneSpotFailTheOverlapCheck) {
+  const struct {
+    Vec2 shift;
+    bool valid;
+  } cases[] = {{{0, 0}, true}, {{CELL_SIZE / 2, 0}, true}, {{CELL_SIZE, 0}, false}};
+  for (const auto& test : cases) {
+    Start(PLAIN);
+    TileAt({0, 1}).GetNode().position += test.shift;
+    EXPECT_EQ(Field().ValidatePositions(), test.valid) << test.shift.x;
+  }
+}
+
 TEST_F(TurnTest, AFieldThatNoShuffleHelpsIsLeftToTheBoosters) {
   for (const char* grid : {"r g \n b y", "r+lock2 rock"}) {
     Start(grid);

@@ -52,16 +52,21 @@ CoveredItem* ClimberStage::FindTarget(const Tile& climber) const {
 // Rows go top down, so that a climber finds the place that the one above it has just left.
 std::vector<Tile*> ClimberStage::Climb(float delay) {
   std::vector<Tile*> moved;
+  int soundedRow = -1;
   for (Tile* climber : FindFreeClimbers()) {
     CoveredItem* target = FindTarget(*climber);
     if (!target) continue;
+    if (SoundsEachRow() && climber->Coords.J != soundedRow) {
+      soundedRow = climber->Coords.J;
+      SoundManager::PlaySound(SoundType::Swap);
+    }
     _board.Exchange(*climber, *target);
     AddMove(*climber, climber->Coords, delay);
     AddMove(*target, target->Coords, delay);
     climber->GetNode().SetAsLastSibling();
     moved.push_back(climber);
   }
-  if (!moved.empty()) SoundManager::PlaySound(SoundType::Swap);
+  if (!SoundsEachRow() && !moved.empty()) SoundManager::PlaySound(SoundType::Swap);
   return moved;
 }
 

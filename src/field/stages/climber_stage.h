@@ -25,6 +25,8 @@ class ClimberStage : public FieldStage {
   virtual bool TradesWithCargo() const = 0;
   // Whether a climber below this item has not reached the top.
   virtual bool KeepsFromTop(BaseItem& item) const = 0;
+  // Snails trade places a row at a time, each row with its own swap sound; rabbits jump together.
+  virtual bool SoundsEachRow() const { return false; }
 
   int CountClimbers() const;
   std::vector<Tile*> FindClimbersOnTop() const;

@@ -21,6 +21,7 @@ class SnailStage final : public ClimberStage {
   bool IsClimber(const Tile& tile) const override;
   bool TradesWithCargo() const override { return true; }
   bool KeepsFromTop(BaseItem& item) const override;
+  bool SoundsEachRow() const override { return true; }
 
   // Shows the player which snails the offer is about.
   Routine Gloat(std::vector<Tile*> snails) const;

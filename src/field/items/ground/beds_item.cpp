@@ -4,21 +4,19 @@
 #include "field/tiles_destroyer.h"
 
 namespace bw {
-namespace {
-
-constexpr float HIT_TIME = 0.1f;
-constexpr float DECREASE_TIME = 0.2f;
-
-}  // namespace
 
 void BedsItem::Damage(TilesDestroyer& destroyer) {
-  const bool destroy = LoseGrade();
-  const bool animated = GetLevel() < 2;
-  After(HIT_TIME, [this, animated] {
+  constexpr float HIT_TIME = 0.1f;
+  LoseGrade();
+  After(HIT_TIME, [this, keptDestroyer = &destroyer] {
     SoundManager::PlaySound(SoundType::BedsDestroy);
-    ShowHit(animated);
+    // A thick bed shows its next grade at once; the last two grades are reported when their animation ends.
+    ShowHit(GetLevel() < 2, [this, keptDestroyer] { OnDamageComplete(*keptDestroyer); });
   });
-  destroyer.ReportAfter(animated ? HIT_TIME + DECREASE_TIME : HIT_TIME, *this, destroy);
+}
+
+void BedsItem::OnDamageComplete(TilesDestroyer& destroyer) {
+  destroyer.OnSingleTileDamaged(*this, GetLevel() <= 0);
 }
 
 }  // namespace bw

@@ -8,6 +8,10 @@ namespace bw {
 class BedsItem final : public GradedItem {
  public:
   void Damage(TilesDestroyer& destroyer) override;
+
+ private:
+  // Reports the hit; the grade is read now, so that the hits that came meanwhile are taken into account.
+  void OnDamageComplete(TilesDestroyer& destroyer);
 };
 
 }  // namespace bw

@@ -6,7 +6,9 @@ namespace bw {
 
 void Bush::Damage(TilesDestroyer& destroyer) {
   constexpr float HIT_TIME = 0.1f;
-  destroyer.ReportAfter(HIT_TIME, *this, LoseGrade());
+  LoseGrade();
+  // Read when the pause is over, so that two hits within it both see the grade that is left.
+  destroyer.ReportAfter(HIT_TIME, *this, [this] { return GetLevel() <= 0; });
 }
 
 }  // namespace bw

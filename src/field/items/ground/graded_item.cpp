@@ -27,16 +27,24 @@ void GradedItem::RefreshGraphics() {
   MainSprite->SetPicture(_pictures[std::clamp(_level, 1, static_cast<int>(_pictures.size())) - 1]);
 }
 
-void GradedItem::ShowHit(bool animated) {
-  if (_isCrumbling) return;
+void GradedItem::ShowHit(bool animated, Action onEnd) {
+  const auto end = [&onEnd] {
+    if (onEnd) onEnd();
+  };
+  if (_isCrumbling) return end();
   _isCrumbling = _level <= 0;
   MyFieldController->ParticlesController->Emit(_debris, Coords, _isCrumbling ? 9 : 5);
   if (_isCrumbling) {
     GetNode().takesInput = false;
-    return _animator->Play("Vanish", [node = Ref(&GetNode())] { node->Destroy(); });
+    return _animator->Play("Vanish", [node = Ref(&GetNode()), onEnd = std::move(onEnd)] {
+      if (onEnd) onEnd();
+      node->Destroy();
+    });
   }
   RefreshGraphics();
-  if (animated) _animator->Play("Decrease");
+  if (!animated) return end();
+  if (onEnd) return _animator->Play("Decrease", std::move(onEnd));
+  _animator->Play("Decrease");
 }
 
 }  // namespace bw

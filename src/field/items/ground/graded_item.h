@@ -21,8 +21,9 @@ class GradedItem : public SelectableItem {
  protected:
   // Takes a grade off, and answers whether none is left.
   bool LoseGrade() { return --_level <= 0; }
-  // Shows the grade that is left, or lets the item crumble away.
-  void ShowHit(bool animated = true);
+  // Shows the grade that is left, or lets the item crumble away. Calls back when the animation has ended,
+  // or at once when there is none; a hit on an item that is already crumbling calls back at once.
+  void ShowHit(bool animated = true, Action onEnd = nullptr);
 
  private:
   void Bind(Binder& bind) final;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/routines/routine.h"
 #include "field/items/spawners/lair.h"
 
 namespace bw {
@@ -11,6 +12,14 @@ class SnailLair final : public Lair {
   bool CheckSpawn(int snailsOnField);
   // Does nothing unless the chip on the lair can become a snail.
   void SpawnSnailAtLair();
+
+ private:
+  void Bind(Binder& bind) override;
+
+  // The leaf lifts and turns away, a frame at a time, and comes back where it was.
+  Routine LeafAnimation();
+
+  Ref<Node> _leafGraphics;
 };
 
 }  // namespace bw
