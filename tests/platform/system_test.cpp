@@ -90,7 +90,9 @@ TEST(DataFolderLock, AdmitsOneCopyAtATime) {
   EXPECT_NO_THROW(start());
 
   ASSERT_TRUE(Files::Remove(folder.Path("data")) && Files::Write(folder.Path("data"), "a file"));
-  EXPECT_THAT(start, ThrowsMessage<std::runtime_error>(HasSubstr("Cannot write")));
+  EXPECT_THAT(start, ThrowsMessage<std::runtime_error>(HasSubstr("a file of that name is in the way")));
+  const auto inside = [&] { const DataFolderLock lock(folder.Path("data/deeper")); };
+  EXPECT_THAT(inside, ThrowsMessage<std::runtime_error>(HasSubstr("Cannot make the data folder")));
 }
 
 TEST(SystemClock, ConvertsOnBothSidesOfASummerTimeChange) {

@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 #include <stdexcept>
 
 #include "base/text.h"
@@ -14,7 +15,17 @@
 namespace bw {
 
 DataFolderLock::DataFolderLock(const std::string& folder) {
-  Files::MakeFolders(folder);
+  std::error_code made;
+  std::filesystem::create_directories(folder, made);
+  if (!Files::IsFolder(folder)) {
+    // Say why the folder could not be made, not why a file inside it could not be opened.
+    const std::string parent = std::filesystem::path(folder).parent_path().string();
+    const std::string why = Files::Exists(folder) ? "a file of that name is in the way"
+                            : made == std::errc::no_such_file_or_directory && Files::IsFolder(parent)
+                                ? Format("{0} does not take new folders", parent)
+                                : made.message();
+    throw std::runtime_error(Format("Cannot make the data folder {0}: {1}", folder, why));
+  }
   if (access(folder.c_str(), W_OK) == 0) {
     _file = open(Files::Join(folder, "lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
   }

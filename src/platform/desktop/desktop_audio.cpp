@@ -2,10 +2,12 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <chrono>
 #include <condition_variable>
+#include <cstdio>
 #include <deque>
 #include <functional>
 #include <map>
@@ -34,15 +36,30 @@ int ToMixerVolume(float volume) {
   return static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME);
 }
 
+void IgnoreSoundLibraryMessage(const char*, int, const char*, int, const char*, ...) {}
+
+// A machine with no sound card is an ordinary one, but the sound library says so in eight lines on the
+// console. The game keeps the library loaded, so the mixer's own loading finds it with this handler set.
+void QuietenTheSoundLibrary() {
+  void* library = dlopen("libasound.so.2", RTLD_NOW | RTLD_GLOBAL);
+  if (!library) return;
+  using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+  if (auto* setHandler = reinterpret_cast<int (*)(Handler)>(dlsym(library, "snd_lib_error_set_handler"))) {
+    setHandler(IgnoreSoundLibraryMessage);
+  }
+}
+
 // The open sound device.
 class Mixer {
  public:
   static std::unique_ptr<Mixer> Open() {
+    QuietenTheSoundLibrary();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
       if (Mix_OpenAudio(SAMPLE_RATE, AUDIO_S16SYS, 2, BUFFER_SAMPLES) == 0) return std::make_unique<Mixer>();
       SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
     Log::Info("No sound device: playing in silence");
+    std::fputs("No sound device: the game plays in silence.\n", stderr);
     return nullptr;
   }
 
