@@ -43,9 +43,9 @@ void TSWindowController::OnEnable() {
 
 void TSWindowController::OnStart() {
   const bool isSignedIn = AppController::GetInstance().SocialWorker->IsLogined();
-  messageID->SetText(
-      Format(LangManager::GetText(LangElement::TSIidentifier),
-             isSignedIn ? PlayerId() : LangManager::GetText(LangElement::login_to_social_network)));
+  // Without a network there is no id to show, so the line asks the player to sign in instead.
+  messageID->SetText(isSignedIn ? Format(LangManager::GetText(LangElement::TSIidentifier), PlayerId())
+                                : std::string(LangManager::GetText(LangElement::login_to_social_network)));
   appVersionText->SetText(Format(LangManager::GetText(LangElement::TSAppVersion), AppVersion()));
 }
 
