@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "platform/desktop/desktop_display.h"
+#include "platform/desktop/graphics/japanese_phrases.h"
 #include "platform/draw_list.h"
 #include "platform/temp_folder.h"
 #include "platform/text_style.h"
@@ -171,6 +172,22 @@ TEST_F(DisplayTest, AWideAndTallTextKeepsItsFarthestLetters) {
   const TypesetText set = display->Typeset(std::string(80, 'H') + std::string(40, '\n') + "H", {}, {});
   EXPECT_NEAR(set.picture->size.x, set.size.x, 30);
   EXPECT_NEAR(set.picture->size.y, set.size.y, 30);
+}
+
+TEST(JapanesePhrases, LinesMayBreakOnlyWherePhrasesEnd) {
+  // "+" marks where a word joiner holds two letters together; everywhere else a line may break.
+  const std::pair<const char*, const char*> cases[] = {
+      {"お手伝いをしてコインをもらおう！", "お+手+伝+い+を+し+てコ+イ+ン+を+も+ら+お+う+！"},
+      {"農場のお手伝い", "農+場+のお+手+伝+い"},
+      {"10レベルクリア (0/10)", "10+レ+ベ+ル+ク+リ+ア (0/10)"},
+      {"ゲームをシェア、友だちと", "ゲ+ー+ム+をシ+ェ+ア+、友+だ+ち+と"},
+      {"Play on, Level 10!", "Play on, Level 10!"},
+  };
+  for (const auto& [text, expected] : cases) {
+    std::string shown = KeepJapanesePhrasesWhole(text);
+    for (std::size_t at; (at = shown.find("\u2060")) != std::string::npos;) shown.replace(at, 3, "+");
+    EXPECT_EQ(shown, expected) << text;
+  }
 }
 
 }  // namespace

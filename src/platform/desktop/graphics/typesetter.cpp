@@ -3,8 +3,10 @@
 #include <pango/pangocairo.h>
 
 #include <algorithm>
+#include <string>
 #include <utility>
 
+#include "platform/desktop/graphics/japanese_phrases.h"
 #include "platform/desktop/graphics/leak_checks.h"
 #include "platform/desktop/graphics/lettering.h"
 
@@ -36,6 +38,29 @@ struct Face {
 constexpr Face DISPLAY_FACE{"Comfortaa,Lemonada,MotoyaLMaru,NanumSquareRound,PT Sans Bold", 1.2f, 0.36f,
                             0.018f};
 constexpr Face PLAIN_FACE{"PT Sans,Lemonada,MotoyaLMaru,NanumSquareRound,Comfortaa Bold", 1.2f, 0.33f, 0};
+
+// A text in a script that the face's first font lacks is set wholly in that script's font, digits and
+// Latin letters included, so that "レベル 10" or "المستوى 5300" does not mix two designs.
+struct ScriptFont {
+  GUnicodeScript script;
+  const char* family;
+};
+constexpr ScriptFont SCRIPT_FONTS[] = {{G_UNICODE_SCRIPT_ARABIC, "Lemonada"},
+                                       {G_UNICODE_SCRIPT_HAN, "MotoyaLMaru"},
+                                       {G_UNICODE_SCRIPT_HIRAGANA, "MotoyaLMaru"},
+                                       {G_UNICODE_SCRIPT_KATAKANA, "MotoyaLMaru"},
+                                       {G_UNICODE_SCRIPT_HANGUL, "NanumSquareRound"}};
+
+std::string FontsFor(const Face& face, const char* text) {
+  for (; *text; text = g_utf8_next_char(text)) {
+    const GUnicodeScript script = g_unichar_get_script(g_utf8_get_char(text));
+    for (const ScriptFont& font : SCRIPT_FONTS) {
+      if (font.script == script) return std::string(font.family) + "," + face.description;
+    }
+  }
+  return face.description;
+}
+
 // Arabic letters reach far above and below the line.
 constexpr float RIGHT_TO_LEFT_PITCH = 1.45f;
 
@@ -60,12 +85,12 @@ class Block {
         _face(style.font == Font::Display ? DISPLAY_FACE : PLAIN_FACE),
         _style(style),
         _box(box) {
+    const Owned<gchar, g_free> valid(g_utf8_make_valid(text.data(), static_cast<gssize>(text.size())));
     const Owned<PangoFontDescription, pango_font_description_free> font(
-        pango_font_description_from_string(_face.description));
+        pango_font_description_from_string(FontsFor(_face, valid.get()).c_str()));
     pango_font_description_set_absolute_size(font.get(), EM * PANGO_SCALE);
     pango_layout_set_font_description(_layout.get(), font.get());
-    const Owned<gchar, g_free> valid(g_utf8_make_valid(text.data(), static_cast<gssize>(text.size())));
-    pango_layout_set_text(_layout.get(), valid.get(), -1);
+    pango_layout_set_text(_layout.get(), KeepJapanesePhrasesWhole(valid.get()).c_str(), -1);
     if (_face.thickening > 0 && !HasHeavyLetters(valid.get())) Thicken();
   }
 
