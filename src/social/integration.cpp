@@ -69,6 +69,8 @@ void Integration::Forward(std::function<void(const Response&)> callback, Operati
 }
 
 void Integration::Login(LoginOptions options, LoginCallback callback) {
+  // A network without settings is refused even while another one's adapter is there: signing in to that one
+  // instead would be a sign-in the player never asked for.
   if (!AddAdapter(options.SocialNetwork)) {
     return CallOnce(callback, LoginResponse{{BaseResponse::UNKNOWN_ERROR, "Unknown Social Network"}});
   }

@@ -69,7 +69,8 @@ class Integration : public Component {
   std::map<SocialNetworkType, BaseSocialAdapter& (*)(Node&)> _adapterClasses;
   Ref<BaseSocialAdapter> _adapter;
   SocialNetworkType _adapterType = SocialNetworkType::None;
-  // How to fail each operation that the adapter has not answered yet.
+  // How to fail each operation that the adapter has not answered yet: an adapter destroyed midway, or a
+  // sign-out with none, would otherwise leave its callers waiting for ever.
   std::map<int, Action> _unanswered;
   int _operations = 0;
 };

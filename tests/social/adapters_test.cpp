@@ -200,6 +200,38 @@ TEST_F(AdapterTest, VkAsksForHelpUntilARequestFails) {
   EXPECT_THAT(Sent(Network::VK)[0].GetStrings("to"), ElementsAre("102"));
 }
 
+// The chain goes on as soon as the player has confirmed on the page: the request sent again is not waited
+// for.
+TEST_F(AdapterTest, VkHelpChainEndsAtTheFirstDeclineHavingSentTheConfirmedOnes) {
+  SignIn(Network::VK);
+  std::vector<std::string> lines;
+  const LogListener listener([&](LogType, std::string_view line) { lines.emplace_back(line); });
+  sandbox.Control("vk", "cancel", Json::Object({{"after", 2}}));
+  EXPECT_TRUE(Await<bool>([](auto answer) {
+    Integration::Adapter<VKMobileAdapter>()->StartRequestHelpQuery(answer, {"101", "102", "103"});
+  }));
+  ASSERT_EQ(Sent(Network::VK).size(), 2u);
+  EXPECT_THAT(Sent(Network::VK)[1].GetStrings("to"), ElementsAre("102"));
+  EXPECT_EQ(std::ranges::count(lines, "HelpRequestQuery"), 3);
+  EXPECT_THAT(lines, testing::Contains("VK Invite fail requestOnce 1 True"));
+}
+
+// Whatever else the SDK hands over with the token, the token is what follows "access_token=".
+TEST(VkTokenTest, TheTokenIsFoundAmongOtherPairs) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"access_token=abc", "abc"},
+      {"https://oauth.example/blank.html#access_token=abc&expires_in=0&user_id=7", "abc"},
+      {"?state=1&access_token=abc#x=y", "abc"},
+      {"access_token=abc=def&access_token=ghi", "ghi"},
+      {"token=abc&user_id=7", nullptr},
+      {"", nullptr}};
+  for (const auto& [text, token] : cases) {
+    const std::optional<std::string> found = VKMobileAdapter::FindAccessToken(text);
+    EXPECT_EQ(found.has_value(), token != nullptr) << text;
+    if (found && token) EXPECT_EQ(*found, token) << text;
+  }
+}
+
 TEST_F(AdapterTest, VkGivesUpOnASignInThatThePlayerWalkedAwayFrom) {
   Start();
   for (int attempt = 0; attempt < 2; ++attempt) {

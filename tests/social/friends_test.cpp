@@ -214,6 +214,30 @@ TEST_F(InvitesTest, JoiningAGroupSwitchesToVkAndOwnsUpToAFailure) {
   EXPECT_THAT(Sent(Network::VK), ElementsAre(Json::Object({{"kind", "join"}, {"group", "71"}})));
 }
 
+// Memberships are the VK player's: while a sign-in is still under way nothing is asked, and both groups are
+// offered to join.
+TEST_F(InvitesTest, MembershipIsAskedOnlyWhileVkIsTheCurrentNetwork) {
+  Start();
+  sandbox.Fault("vk", "delay", Json::Object({{"seconds", 3}}));
+  std::vector<LoginResponse> answers;
+  Hub().Login(Network::VK, [&](const LoginResponse& answer) { answers.push_back(answer); });
+  Press("Settings");
+  Press("VK");
+  AwaitWindows({Settings, VkGroups});
+  game->Wait(1);
+  EXPECT_THAT(sandbox.Records("vk", "groups.isMember"), IsEmpty());
+  EXPECT_EQ(std::ranges::count(game->Texts(), "Вступить"), 2);
+  Press("Close");
+  Until([&] { return !answers.empty(); });
+  ASSERT_EQ(answers[0].Code, 10);
+  Rest();
+
+  Press("VK");
+  AwaitWindows({Settings, VkGroups});
+  game->Wait(1);
+  EXPECT_EQ(sandbox.Records("vk", "groups.isMember").size(), 2u);
+}
+
 TEST_F(InvitesTest, OnlyPlainIdsAreCachedAndOnlyTheWebIsFetched) {
   Start();
   AvatarLoader& loader = *AppController::GetInstance().AvatarLoader;

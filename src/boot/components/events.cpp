@@ -7,6 +7,8 @@
 #include "events/flower/flower_event_reward_node.h"
 #include "events/flower/flower_event_reward_window.h"
 #include "events/flower/flower_view.h"
+#include "events/gift/every_day_gift_node.h"
+#include "events/gift/everyday_gift_window.h"
 #include "events/rumble/royal_rumble_button.h"
 #include "events/rumble/royal_rumble_controller.h"
 #include "events/rumble/royal_rumble_icon.h"
@@ -29,6 +31,8 @@ void RegisterEventsComponents(ComponentRegistry& registry) {
   registry.Add<FlowerEventRewardNode>("FlowerEventRewardNode");
   registry.Add<FlowerEventRewardWindow>("FlowerEventRewardWindow");
   registry.Add<FlowerView>("FlowerView");
+  registry.Add<EveryDayGiftNode>("EveryDayGiftNode");
+  registry.Add<EverydayGiftWindow>("EverydayGiftWindow");
   registry.Add<RoyalRumbleButton>("RoyalRumbleButton");
   registry.Add<RoyalRumbleController>("RoyalRumbleController");
   registry.Add<RoyalRumbleIcon>("RoyalRumbleIcon");

@@ -11,8 +11,6 @@
 #include "ui/rating/rate_window.h"
 #include "ui/rating/rate_window_button.h"
 #include "ui/rewards/bonus_reward_node.h"
-#include "ui/rewards/every_day_gift_node.h"
-#include "ui/rewards/everyday_gift_window.h"
 #include "ui/rewards/item_found_window.h"
 #include "ui/rewards/long_return_reward_window.h"
 #include "ui/rewards/reward_item.h"
@@ -37,14 +35,12 @@ void RegisterWindowComponents(ComponentRegistry& registry) {
   registry.Add<InfoWindow>("InfoWindow");
   registry.Add<ConfirmWindow>("ConfirmWindow");
   registry.Add<ConfirmDialog>("ConfirmDialog");
-  registry.Add<EverydayGiftWindow>("EverydayGiftWindow");
   registry.Add<ItemFoundWindow>("ItemFoundWindow");
   registry.Add<LongReturnRewardWindow>("LongReturnRewardWindow");
   registry.Add<RewardWindow>("RewardWindow");
   registry.Add<TreasureWindow>("TreasureWindow");
   registry.Add<VideoRewardWindow>("VideoRewardWindow");
   registry.Add<BonusRewardNode>("BonusRewardNode");
-  registry.Add<EveryDayGiftNode>("EveryDayGiftNode");
   registry.Add<RewardNode>("RewardNode");
   registry.Add<RewardItem>("RewardItem");
   registry.Add<UrlUIController>("UrlUIController");

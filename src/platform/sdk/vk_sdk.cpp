@@ -10,9 +10,9 @@ void VkSdk::Login(const std::string& appId, const std::string& scope) {
                });
 }
 
-void VkSdk::Logout(Action onLoggedOut) {
+void VkSdk::Logout() {
   _accessToken.clear();
-  _client.Call("logout", Json::Object(), [onLoggedOut](const auto&) { onLoggedOut(); });
+  _client.Call("logout", Json::Object(), [this](const auto&) { LoggedOut.Raise(); });
 }
 
 void VkSdk::Call(const std::string& request, std::function<void(const Json&)> callback) {

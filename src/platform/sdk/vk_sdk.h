@@ -15,7 +15,7 @@ class VkSdk {
   VkSdk(Network& network, std::string url) : _client(network, std::move(url)) {}
 
   void Login(const std::string& appId, const std::string& scope);
-  void Logout(Action onLoggedOut);
+  void Logout();
   const std::string& AccessToken() const { return _accessToken; }
   // The request is a method's name, "?" and the query. A call that got nowhere answers an error too.
   void Call(const std::string& request, std::function<void(const Json&)> callback);
@@ -24,6 +24,7 @@ class VkSdk {
 
   Event<> LoggedIn;
   Event<> AccessDenied;
+  Event<> LoggedOut;
 
  private:
   ServiceClient _client;

@@ -1,5 +1,7 @@
 #include "social/adapters/vk_mobile_adapter.h"
 
+#include <algorithm>
+
 #include "base/cipher.h"
 #include "base/log.h"
 #include "base/text.h"
@@ -31,14 +33,42 @@ HttpRequest MakePhotoUpload(const std::string& url, const std::string& pictureUr
   return HttpRequest::Post(url, body, "multipart/form-data; boundary=" + boundary);
 }
 
+// The text split at every "#", "&" and "?".
+std::vector<std::string> Pieces(std::string text) {
+  std::ranges::replace(text, '#', '&');
+  std::ranges::replace(text, '?', '&');
+  return Split(text, '&');
+}
+
+// What the SDK's error parser gives: the reply's "error"."error_code", 0 without one.
+int ErrorCode(const Json& reply) {
+  return reply["error"].GetInt("error_code");
+}
+
 }  // namespace
 
 VKMobileAdapter::VKMobileAdapter()
     : WebApiAdapter(NETWORK, VK_KEY, "Restored session"), _sdk(GetNetwork(), Setting("sdk")) {}
 
 void VKMobileAdapter::OnEnable() {
-  Listen(_sdk.LoggedIn, [this] { EndSdkLogin(_sdk.AccessToken()); });
-  Listen(_sdk.AccessDenied, [this] { EndSdkLogin({}); });
+  // Copies are called: a callback may start the next sign-in from inside itself.
+  Listen(_sdk.LoggedIn, [this] {
+    ClearSdkFlags();
+    if (const SdkLoginCallback callback = _sdkLoginCallback) callback("access_token=" + _sdk.AccessToken());
+  });
+  Listen(_sdk.AccessDenied, [this] {
+    ClearSdkFlags();
+    if (const SdkLoginCallback callback = _sdkLoginCallback) callback(std::nullopt);
+  });
+  Listen(_sdk.LoggedOut, [this] {
+    ClearSdkFlags();
+    if (const Action callback = _sdkLogoutCallback) callback();
+  });
+}
+
+void VKMobileAdapter::ClearSdkFlags() {
+  _isLoginWithSDKStarted = false;
+  _watchdog.Stop();
 }
 
 std::string VKMobileAdapter::PrepareRequest(std::string_view methodName, const Query& args) const {
@@ -56,6 +86,7 @@ BaseResponse VKMobileAdapter::Explained(const Reply& reply) const {
   return {BaseResponse::CODE_HTTP_ERROR, DescribeError(reply)};
 }
 
+// VK answers its errors with a plain 200: read as a success, a refused post or check would pass for done.
 BaseResponse VKMobileAdapter::Judged(const Reply& reply) const {
   if (!reply.result.IsSuccess() || reply.json.Has("response")) return Explained(reply);
   return {BaseResponse::CODE_HTTP_ERROR, DescribeError(reply)};
@@ -93,39 +124,83 @@ void VKMobileAdapter::Login(LoginCallback callback) {
 }
 
 void VKMobileAdapter::LoginWithSdk(LoginCallback callback) {
-  EndSdkLogin({});
-  _sdkLoginCallback = std::move(callback);
+  // A sign-in still pending would otherwise never hear back once its callback is replaced.
+  if (const SdkLoginCallback pending = _isLoginWithSDKStarted ? _sdkLoginCallback : nullptr) {
+    ClearSdkFlags();
+    pending(std::nullopt);
+  }
+  // The caller hears the first outcome only; a later event of the SDK still takes its token.
+  const auto answered = std::make_shared<bool>(false);
+  _sdkLoginCallback = [this, answered, callback](const std::optional<std::string>& text) {
+    GetTokenCallback(text.value_or(""), [answered, callback](const LoginResponse& response) {
+      if (!std::exchange(*answered, true)) callback(response);
+    });
+  };
+  _isLoginWithSDKStarted = true;
   _sdk.Login(_appId, _scope);
 }
 
 // A player can come back from the network's screen without the SDK ever saying so.
 void VKMobileAdapter::OnApplicationPause(bool paused) {
-  if (paused || !_sdkLoginCallback || _watchdog.IsRunning()) return;
+  if (paused || !_isLoginWithSDKStarted || _watchdog.IsRunning()) return;
   bw::Log::Info("Wait timeout started");
-  _watchdog = After(WATCHDOG_SECONDS, [this] { EndSdkLogin({}); });
+  _watchdog = After(WATCHDOG_SECONDS, [this] {
+    if (!_isLoginWithSDKStarted) return;
+    _isLoginWithSDKStarted = false;
+    if (const SdkLoginCallback callback = std::exchange(_sdkLoginCallback, nullptr)) callback(std::nullopt);
+  });
 }
 
-void VKMobileAdapter::EndSdkLogin(const std::string& token) {
-  _watchdog.Stop();
-  const LoginCallback callback = std::exchange(_sdkLoginCallback, nullptr);
-  if (!callback) return;
-  if (token.empty()) return callback({{LoginResponse::CODE_CANCEL, "Cancel"}});
+std::optional<std::string> VKMobileAdapter::FindAccessToken(const std::string& text) {
+  for (const std::string& piece : Pieces(text)) {
+    const std::vector<std::string> parts = Split(piece, '=');
+    if (parts.size() == 2 && parts[0] == "access_token") return parts[1];
+  }
+  return std::nullopt;
+}
+
+void VKMobileAdapter::GetTokenCallback(const std::string& text, const LoginCallback& callback) {
+  if (text.empty()) return callback({{LoginResponse::CODE_CANCEL, "Cancel"}});
+  const std::optional<std::string> token = FindAccessToken(text);
+  if (!token) return callback({});
   _isLogined = true;
-  LoginWithToken(token, [callback](LoginResponse response) {
-    if (!response.IsSuccess()) response.Text = response.Code == BaseResponse::CODE_TIMEOUT ? "Timeout" : "";
-    callback(response);
+  _accessToken = *token;
+  GetUserProfile({}, [this, callback](const ProfileResponse& response) {
+    OnGetUserProfileTokenFinished(response, callback);
   });
+}
+
+void VKMobileAdapter::OnGetUserProfileTokenFinished(const ProfileResponse& response,
+                                                    const LoginCallback& callback) {
+  if (response.Code == BaseResponse::CODE_TIMEOUT) return callback({{response.Code, "Timeout"}});
+  if (response.Code == BaseResponse::CODE_HTTP_ERROR) return callback({{response.Code, ""}});
+  if (!response.IsSuccess()) return callback({});
+  if (!response.Profile) return callback({{BaseResponse::CODE_HTTP_ERROR, ""}});
+  _userID = response.Profile->Uid;
+  _userProfile = response.Profile;
+  StoreSession();
+  callback(SignedIn(response.Text));
 }
 
 void VKMobileAdapter::Logout(ResponseCallback callback) {
   EndSession();
-  After(LOGOUT_SECONDS, [this, callback] { _sdk.Logout([this, callback] { FinishLogout(callback); }); });
+  After(LOGOUT_SECONDS, [this, callback] {
+    _sdkLogoutCallback = [this, callback] { FinishLogout(callback); };
+    _sdk.Logout();
+  });
 }
 
+// Leaves the player's profile as it was.
 void VKMobileAdapter::GetUserProfile(GetProfileOptions, ProfileCallback callback) {
-  FetchProfile([callback](ProfileResponse response) {
+  Get(ProfileUrl(_accessToken), [this, callback](const Reply& reply) {
+    ProfileResponse response{reply.result};
     if (response.Code == BaseResponse::CODE_TIMEOUT) response.Text.clear();
-    if (response.IsSuccess()) bw::Log::Info(response.Text);
+    if (response.IsSuccess()) {
+      bw::Log::Info(reply.body);
+      response.Profile = ReadOwnProfile(reply.json);
+      if (!response.Profile) response = {{BaseResponse::CODE_HTTP_ERROR, ""}};
+    }
+    if (!reply.body.empty()) bw::Log::Info(reply.body);
     callback(response);
   });
 }
@@ -208,31 +283,36 @@ void VKMobileAdapter::FriendsRequest(const InviteData& invite, ResponseCallback 
 void VKMobileAdapter::SendToFirst(const InviteData& invite, const std::string& text, const char* type,
                                   ResponseCallback callback) {
   if (invite.UserIds.empty()) return callback({});
-  SendAppRequest(invite.UserIds.front(), text, type, [callback](bool isSent) {
-    callback({isSent ? BaseResponse::CODE_SUCCESS : BaseResponse::UNKNOWN_ERROR});
+  const auto answer = [callback](const Json& reply) {
+    callback({reply.Has("error") ? BaseResponse::UNKNOWN_ERROR : BaseResponse::CODE_SUCCESS});
+  };
+  const std::string request = AppRequest(invite.UserIds.front(), text, type);
+  _sdk.Call(request, [this, request, answer, callback](const Json& reply) {
+    if (ErrorCode(reply) != ERROR_NEEDS_CONFIRMATION) return answer(reply);
+    OpenConfirmation(reply, [this, request, answer, callback](bool approved) {
+      if (!approved) return callback({});
+      bw::Log::Info("User approve with invite. Send!");
+      // The network can still refuse the request after its page said yes, and a refused invite is no success.
+      _sdk.Call(request, answer);
+    });
   });
 }
 
-// The network may want the player to confirm on a page, after which the same request goes through.
-void VKMobileAdapter::SendAppRequest(const std::string& userId, const std::string& text, const char* type,
-                                     BoolCallback callback) {
+std::string VKMobileAdapter::AppRequest(const std::string& userId, const std::string& text,
+                                        const char* type) const {
   const Query args = {{"access_token", _accessToken},
                       {"text", text},
                       {"type", type},
                       {"user_id", userId},
                       {"v", VK_API_VERSION}};
-  const std::string request = "apps.sendRequest?" + JoinQuery(args);
-  const auto finish = [callback](const Json& reply) { callback(!reply.Has("error")); };
-  const auto onPageClosed = [this, request, finish, callback](const std::optional<std::string>& page) {
-    if (!Contains(page.value_or(""), "success=1")) return callback(false);
-    bw::Log::Info("User approve with invite. Send!");
-    _sdk.Call(request, finish);
-  };
-  _sdk.Call(request, [this, finish, onPageClosed](const Json& reply) {
-    if (reply["error"].GetInt("error_code") != ERROR_NEEDS_CONFIRMATION) return finish(reply);
-    CreateWebView(reply["error"].GetString("redirect_uri"), Setting("oauthHost") + "/blank.html",
-                  onPageClosed);
-  });
+  return "apps.sendRequest?" + JoinQuery(args);
+}
+
+void VKMobileAdapter::OpenConfirmation(const Json& reply, BoolCallback callback) {
+  CreateWebView(reply["error"].GetString("redirect_uri"), Setting("oauthHost") + "/blank.html",
+                [callback](const std::optional<std::string>& page) {
+                  callback(Contains(page.value_or(""), "success=1"));
+                });
 }
 
 void VKMobileAdapter::StartRequestHelpQuery(BoolCallback onRequestWindowClosed,
@@ -243,30 +323,39 @@ void VKMobileAdapter::StartRequestHelpQuery(BoolCallback onRequestWindowClosed,
 void VKMobileAdapter::HelpRequestQuery(std::vector<std::string> friends, BoolCallback onRequestWindowClosed,
                                        bool requestOnce) {
   if (friends.empty()) return onRequestWindowClosed(requestOnce);
+  const std::string request = AppRequest(friends.front(), HELP_TEXT, "request");
+  _sdk.Call(request, [=, this](const Json& reply) {
+    const auto next = [=, this] {
+      HelpRequestQuery({friends.begin() + 1, friends.end()}, onRequestWindowClosed, true);
+    };
+    const auto fail = [=] {
+      bw::Log::Info("VK Invite fail requestOnce 1 " + ToText(requestOnce));
+      onRequestWindowClosed(requestOnce);
+    };
+    // A reply that asks for no confirmation has no page to open, and the chain would wait for it forever:
+    // it counts as the invites count it.
+    if (ErrorCode(reply) != ERROR_NEEDS_CONFIRMATION) return reply.Has("error") ? fail() : next();
+    OpenConfirmation(reply, [=, this](bool approved) {
+      if (!approved) return fail();
+      _sdk.Call(request, [](const Json&) {});
+      next();
+    });
+  });
   bw::Log::Info("HelpRequestQuery");
-  SendAppRequest(friends.front(), HELP_TEXT, "request", [=, this](bool isSent) {
-    if (isSent) return HelpRequestQuery({friends.begin() + 1, friends.end()}, onRequestWindowClosed, true);
-    bw::Log::Info("VK Invite fail requestOnce 1 " + ToText(requestOnce));
-    onRequestWindowClosed(requestOnce);
-  });
 }
 
-void VKMobileAdapter::PerformIsMember(const std::string& groupId, BoolCallback callback) {
+void VKMobileAdapter::PerformIsMember(const std::string& groupId, HttpCallback callback) {
   const Query args = {{"user_id", _userID}, {"group_id", groupId}, {"extended", "0"}, {"v", VK_API_VERSION}};
-  Get(PrepareRequest("groups.isMember", args), [this, callback](const Reply& reply) {
-    if (Judged(reply).IsSuccess()) callback(reply.json.GetInt("response") == 1);
-  });
+  StartWebRequest(HttpRequest::Get(PrepareRequest("groups.isMember", args)), std::move(callback));
 }
 
-void VKMobileAdapter::PerformJoinGroup(const std::string& groupId, BoolCallback callback) {
+void VKMobileAdapter::PerformJoinGroup(const std::string& groupId, HttpCallback callback) {
   const auto request = [&](const std::string& token) {
     return PrepareRequest("groups.join",
                           {{"group_id", groupId}, {"access_token", token}, {"v", VK_API_VERSION}});
   };
   bw::Log::Info("request: " + request(""));
-  Get(request(_accessToken), [callback](const Reply& reply) {
-    callback(reply.result.IsSuccess() && reply.json.GetInt("response") == 1);
-  });
+  StartWebRequest(HttpRequest::Get(request(_accessToken)), std::move(callback));
 }
 
 }  // namespace bw

@@ -9,6 +9,7 @@ namespace bw {
 class VKMobileAdapter : public WebApiAdapter {
  public:
   using BoolCallback = std::function<void(bool)>;
+  using HttpCallback = BaseSocialAdapter::HttpCallback;
 
   VKMobileAdapter();
 
@@ -22,11 +23,14 @@ class VKMobileAdapter : public WebApiAdapter {
   void GetUserProfile(GetProfileOptions options, ProfileCallback callback) override;
   bool CheckIsIllegalTokenError(const std::string& responceText) const override;
 
+  // The first "access_token" pair of a text split at every "#", "&" and "?".
+  static std::optional<std::string> FindAccessToken(const std::string& text);
+
   // Asks one friend after another for help until a request fails, and tells whether any went out.
   void StartRequestHelpQuery(BoolCallback onRequestWindowClosed, std::vector<std::string> uids);
-  // Doesn't answer when the network doesn't.
-  void PerformIsMember(const std::string& groupId, BoolCallback callback);
-  void PerformJoinGroup(const std::string& groupId, BoolCallback callback);
+  // Hand over the network's reply as it came: the groups window reads it.
+  void PerformIsMember(const std::string& groupId, HttpCallback callback);
+  void PerformJoinGroup(const std::string& groupId, HttpCallback callback);
 
  private:
   void OnEnable() override;
@@ -45,21 +49,30 @@ class VKMobileAdapter : public WebApiAdapter {
   // The same, where an error in the body is a failure too.
   BaseResponse Judged(const Reply& reply) const;
 
+  using SdkLoginCallback = std::function<void(const std::optional<std::string>&)>;
+
   void LoginWithSdk(LoginCallback callback);
-  void EndSdkLogin(const std::string& token);
+  // The SDK's outcome: "access_token=" and the token, or null when the player gave none.
+  void GetTokenCallback(const std::string& text, const LoginCallback& callback);
+  void OnGetUserProfileTokenFinished(const ProfileResponse& response, const LoginCallback& callback);
+  void ClearSdkFlags();
   void GetProfiles(std::vector<std::string> ids, const FriendsCallback& callback);
   void Post(const PostWallData::Content& content, const ResponseCallback& callback);
   Routine UploadAndPost(PostWallData::Content content, ResponseCallback callback);
   void SendToFirst(const InviteData& invite, const std::string& text, const char* type,
                    ResponseCallback callback);
-  void SendAppRequest(const std::string& userId, const std::string& text, const char* type,
-                      BoolCallback callback);
+  // The request string that the SDK takes.
+  std::string AppRequest(const std::string& userId, const std::string& text, const char* type) const;
+  // The network's page on which the player confirms a request; true when the player did.
+  void OpenConfirmation(const Json& reply, BoolCallback callback);
   void HelpRequestQuery(std::vector<std::string> friends, BoolCallback onRequestWindowClosed,
                         bool requestOnce);
 
   VkSdk _sdk;
-  // Set for as long as the SDK's sign-in is pending.
-  LoginCallback _sdkLoginCallback;
+  // Kept after the SDK's events, so that a later one reaches the same callback again.
+  SdkLoginCallback _sdkLoginCallback;
+  Action _sdkLogoutCallback;
+  bool _isLoginWithSDKStarted = false;
   RoutineHandle _watchdog;
 };
 

@@ -63,6 +63,7 @@ void WebApiAdapter::FetchProfile(ProfileCallback callback) {
   Get(ProfileUrl(_accessToken), [this, callback](const Reply& reply) {
     if (!reply.result.IsSuccess()) return callback({reply.result});
     const auto profile = ReadOwnProfile(reply.json);
+    // A network may answer with its error in place of the profile: that signs nobody in.
     if (!profile) return callback({{BaseResponse::CODE_HTTP_ERROR, DescribeError(reply)}});
     callback({reply.result, profile});
   });

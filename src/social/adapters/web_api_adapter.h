@@ -61,6 +61,7 @@ class WebApiAdapter : public BaseSocialAdapter {
   // Ends a sign-in that the player went through: finds out whose token it is, and stores the session.
   void LoginWithToken(std::string token, LoginCallback callback);
   void FinishLogout(const ResponseCallback& callback);
+  LoginResponse SignedIn(std::string text) const;
 
  private:
   virtual std::string ProfileUrl(const std::string& token) const = 0;
@@ -73,8 +74,6 @@ class WebApiAdapter : public BaseSocialAdapter {
   // itself.
   virtual bool RecoverSession(int code, const LoginCallback& callback) = 0;
   virtual Json SessionJson() const;
-
-  LoginResponse SignedIn(std::string text) const;
 
   SocialNetworkType _type;
   const char* _sessionKey;

@@ -40,6 +40,20 @@ std::string Choose(SocialNetworkType type, std::string_view photo, std::string_v
 
 }  // namespace
 
+void PostPictureData::ReadFromJson(const Json& json) {
+  vk = json.GetString("vk");
+  url = json.GetString("url");
+  url_en = json.GetString("url_en");
+  url_ja = json.GetString("url_ja");
+  url_cn = json.GetString("url_cn");
+  if (json.Has("ok")) ok = json.GetString("ok");
+}
+
+std::string PostPictureData::ToString() const {
+  return Format("vk: {0},\n url: {1},\n en: {2},\n cn: {3},\n ja: {4},\n ok: {5}", vk, url, url_en, url_cn,
+                url_ja, ok);
+}
+
 std::string PostPictureData::GetLocalizedFacebookPicture() const {
   return LangManager::CurrentLanguage() == LangType::EN ? url_en : url;
 }
@@ -60,13 +74,13 @@ PostPictureData PostWallPictures::GetCollectionItemPicture(int season) {
   const std::string& name = AppController::GetInstance().GetItemStorageName(season);
   for (const Json& row : GetResources().GetJson(PATH).GetArray("images")) {
     if (row.GetString("name") != name) continue;
-    const std::string ok = row.GetString("ok");
-    return {.vk = GroupPhoto(row.GetString("vk")),
-            .url = Hosted(row.GetString("url")),
-            .url_en = Hosted(row.GetString("url_en")),
-            .url_ja = Hosted(row.GetString("url_ja")),
-            .url_cn = Hosted(row.GetString("url_cn")),
-            .ok = Hosted(ok.empty() ? Format(COLLECTION_PATTERN_OK, season + 1) : ok)};
+    PostPictureData data;
+    data.ReadFromJson(row);
+    if (data.ok.empty()) data.ok = Format(COLLECTION_PATTERN_OK, season + 1);
+    data.vk = GroupPhoto(data.vk);
+    for (std::string* address : {&data.url, &data.url_en, &data.url_ja, &data.url_cn, &data.ok})
+      *address = Hosted(*address);
+    return data;
   }
   Log::Error(Format("cannot find picture for season: {0}", season));
   return {};

@@ -6,9 +6,15 @@
 
 namespace bw {
 
+class Json;
+
 // One collection item's pictures for the networks.
 struct PostPictureData {
+  // "ok" only when the row has one.
+  void ReadFromJson(const Json& json);
   std::string GetLocalizedFacebookPicture() const;
+  // For the log.
+  std::string ToString() const;
 
   std::string vk, url, url_en, url_ja, url_cn, ok;
 };

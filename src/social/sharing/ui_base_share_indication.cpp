@@ -1,5 +1,7 @@
 #include "social/sharing/ui_base_share_indication.h"
 
+#include "base/log.h"
+#include "base/text.h"
 #include "engine/scene/binder.h"
 #include "engine/services.h"
 
@@ -28,6 +30,11 @@ void UIBaseShareIndication::OnShareFinished(bool result) {
   _blinking->alpha = 1;
   _blinking->SetActive(true);
   _animationCounter = 0;
+}
+
+void UIBaseShareIndication::OnShareFinished(const Ref<UIBaseShareIndication>& indication, bool result) {
+  if (indication) return indication->OnShareFinished(result);
+  Log::Info("Shared Indication failure! OK network maybe? It was a success: " + ToText(result));
 }
 
 void UIBaseShareIndication::OnUpdate() {

@@ -10,6 +10,8 @@ class UIBaseShareIndication : public Component {
  public:
   virtual void StartShare();
   void OnShareFinished(bool result);
+  // The same for an indication that may have gone with its window, which only leaves a line in the log.
+  static void OnShareFinished(const Ref<UIBaseShareIndication>& indication, bool result);
 
   // Raised when the blinking is over, with whether it was shared.
   Event<bool> OnShareAnimationFinished;

@@ -6,9 +6,11 @@
 #include "base/text.h"
 #include "engine/scene/binder.h"
 #include "engine/widgets/button.h"
+#include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
 #include "progress/user_data_holder.h"
 #include "server/hub/social_worker.h"
+#include "social/apple_sign_in.h"
 #include "social/sharing/ui_base_share_indication.h"
 #include "social/sign_in/auth_window.h"
 #include "social/viral/viral_controller.h"
@@ -20,6 +22,14 @@ namespace {
 
 std::string TaskText(LangElement task, int done, int needed) {
   return Format(LangManager::GetText(task), Format("({0}/{1})", done, needed));
+}
+
+// Where Sign in with Apple takes Facebook's place, its mark takes the place of Facebook's too.
+void PutAppleOnFacebookMarks(const Node& node, const std::string& appleIcon) {
+  Image* image = node.GetComponent<Image>();
+  if (image && image->GetPicture() && image->GetPicture()->name.starts_with("FB"))
+    image->SetPicture(appleIcon);
+  for (const auto& child : node.Children()) PutAppleOnFacebookMarks(*child, appleIcon);
 }
 
 }  // namespace
@@ -35,6 +45,7 @@ void QuestWindow::Bind(Binder& bind) {
   bind.Child(_levelsDone, "LevelsTask/Task");
   bind.Child(_ingameFriends, "ShareTask/Task");
   bind.Child(_fbIcon, "FBIcon");
+  bind.Read(_appleIcon, "appleIcon");
   bind.Child(_shareInidcation, "Indication");
 }
 
@@ -66,16 +77,16 @@ void QuestWindow::RefreshWindow() {
   _getButton->SetInteractable(quest.IsRewardDue());
   _fbIcon->SetActive(LangManager::CurrentLanguage() != LangType::RU &&
                      UserDataHolder::ChosenNetwork() == SocialNetworkType::None);
+  if (AppleSignIn::ReplacesFacebook && !_appleIcon.empty()) PutAppleOnFacebookMarks(*_fbIcon, _appleIcon);
 }
 
 void QuestWindow::ShareGame() {
   _shareInidcation->StartShare();
   NativeShare::Share(LangManager::GetText(LangElement::quest_share_message), GetStorePage(),
-                     [self = Ref(this)](bool shared) {
+                     [self = Ref(this), indication = _shareInidcation](bool shared) {
                        if (shared) ViralController::ReportQuestShared();
-                       if (!self) return;
-                       self->_shareInidcation->OnShareFinished(shared);
-                       if (shared) self->RefreshWindow();
+                       UIBaseShareIndication::OnShareFinished(indication, shared);
+                       if (self && shared) self->RefreshWindow();
                      });
 }
 

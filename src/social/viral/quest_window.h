@@ -39,6 +39,8 @@ class QuestWindow : public WindowWithCloseButton {
   Ref<Text> _levelsDone;
   Ref<Text> _ingameFriends;
   Ref<Node> _fbIcon;
+  // The picture that replaces Facebook's under the icon when Sign in with Apple stands in for it.
+  std::string _appleIcon;
   Ref<UIBaseShareIndication> _shareInidcation;
   Action _callback;
   Action _playMoreCallback;

@@ -1,11 +1,14 @@
 #include "social/viral/vk_groups_window.h"
 
+#include "app/app_controller.h"
+#include "base/json.h"
 #include "base/log.h"
 #include "engine/scene/binder.h"
 #include "engine/services.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/text.h"
 #include "platform/device.h"
+#include "server/hub/social_worker.h"
 #include "social/adapters/vk_mobile_adapter.h"
 #include "social/integration.h"
 #include "social/sign_in/account_switcher.h"
@@ -36,6 +39,17 @@ std::string VkSetting(const char* key) {
   return Integration::NetworkSetting(SocialNetworkType::VK, key);
 }
 
+// The network's yes to a membership or a join; nothing when the reply never arrived.
+std::optional<bool> SaysYes(const HttpUtils::HttpResponse& reply) {
+  if (reply.Type != HttpUtils::HttpResponseType::Success || !reply.www) return std::nullopt;
+  return Json::ParseObjectOrEmpty(reply.www->body).GetInt("response") == 1;
+}
+
+VKMobileAdapter* CurrentVk() {
+  const Ref<SocialWorker>& hub = AppController::GetInstance().SocialWorker;
+  return hub && hub->GetCurrentType() == SocialNetworkType::VK ? Integration::GetVkModileAdapter() : nullptr;
+}
+
 }  // namespace
 
 void VkGroupsWindow::Bind(Binder& bind) {
@@ -58,16 +72,19 @@ void VkGroupsWindow::OnEnable() {
 }
 
 void VkGroupsWindow::CheckIsMember() {
-  auto* vk = Integration::GetVkModileAdapter();
+  VKMobileAdapter* vk = CurrentVk();
   for (size_t group = 0; group < GROUPS; ++group) {
     if (!vk) {
       IsMember(group) = false;
       continue;
     }
-    vk->PerformIsMember(VkSetting(KNOWN_GROUPS[group].idSetting), [self = Ref(this), group](bool isMember) {
-      IsMember(group) = isMember;
-      if (self) self->UpdateButtonText();
-    });
+    vk->PerformIsMember(VkSetting(KNOWN_GROUPS[group].idSetting),
+                        [self = Ref(this), group](const HttpUtils::HttpResponse& reply) {
+                          const std::optional<bool> isMember = SaysYes(reply);
+                          if (!isMember) return;
+                          IsMember(group) = *isMember;
+                          if (self) self->UpdateButtonText();
+                        });
   }
   UpdateButtonText();
 }
@@ -82,13 +99,16 @@ void VkGroupsWindow::JoinToVkGroup(size_t group) {
   Log::Info("joined");
   if (IsMember(group)) {
     GetDevice().OpenLink(VkSetting(KNOWN_GROUPS[group].pageSetting));
-  } else if (auto* vk = Integration::GetVkModileAdapter()) {
-    vk->PerformJoinGroup(VkSetting(KNOWN_GROUPS[group].idSetting), [self = Ref(this)](bool joined) {
-      if (!self || self->IsClosing()) return;
-      WindowsController::GetInstance()
-          .ShowWindow<InfoWindow>(WindowType::Info)
-          ->Init("Информация", joined ? "Вы успешно вступили в группу" : "Не удалось вступить в группу");
-    });
+  } else if (VKMobileAdapter* vk = CurrentVk()) {
+    vk->PerformJoinGroup(
+        VkSetting(KNOWN_GROUPS[group].idSetting), [self = Ref(this)](const HttpUtils::HttpResponse& reply) {
+          if (!self || self->IsClosing()) return;
+          // A refused join is owned up to: telling the player of a success would be false.
+          WindowsController::GetInstance()
+              .ShowWindow<InfoWindow>(WindowType::Info)
+              ->Init("Информация", SaysYes(reply).value_or(false) ? "Вы успешно вступили в группу"
+                                                                  : "Не удалось вступить в группу");
+        });
   }
 }
 

@@ -10,6 +10,7 @@
 #include "engine/services.h"
 #include "engine/widgets/button.h"
 #include "events/flower/flower_event_controller.h"
+#include "events/gift/everyday_gift_window.h"
 #include "events/rumble/royal_rumble_controller.h"
 #include "events/side_levels/side_levels_controller.h"
 #include "progress/user_data_holder.h"
@@ -24,7 +25,6 @@
 #include "ui/map/map_scroll_controller.h"
 #include "ui/map/play_button_controller.h"
 #include "ui/map/sync_indicator.h"
-#include "ui/rewards/everyday_gift_window.h"
 #include "ui/stars/map_stars.h"
 #include "ui/windows/windows_controller.h"
 

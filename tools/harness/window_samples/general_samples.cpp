@@ -1,5 +1,5 @@
+#include "events/gift/everyday_gift_window.h"
 #include "harness/window_samples.h"
-#include "ui/rewards/everyday_gift_window.h"
 #include "ui/rewards/item_found_window.h"
 #include "ui/rewards/reward_window.h"
 #include "ui/rewards/treasure_window.h"

@@ -1,4 +1,4 @@
-#include "ui/rewards/every_day_gift_node.h"
+#include "events/gift/every_day_gift_node.h"
 
 #include "app/text/lang_manager.h"
 #include "base/text.h"

@@ -1,8 +1,8 @@
-#include "ui/rewards/everyday_gift_window.h"
+#include "events/gift/everyday_gift_window.h"
 
 #include "engine/scene/binder.h"
+#include "events/gift/every_day_gift_node.h"
 #include "progress/user_data_holder.h"
-#include "ui/rewards/every_day_gift_node.h"
 #include "ui/rewards/reward_reveal_animation.h"
 #include "ui/rewards/reward_window.h"
 
