@@ -46,6 +46,23 @@ TEST_F(QuestTest, TenLevelsAndAShareEarnTheRewardOnce) {
   EXPECT_EQ(UserDataHolder::GetCoins(), coins + 700);
 }
 
+// The share sheet may answer after the player has closed the quest: the share still counts, and the gone
+// indication leaves a line in the log.
+TEST_F(QuestTest, AShareThatOutlivesTheWindowIsCountedAndLogged) {
+  Start();
+  SkipLevels(3);
+  OpenScreen(*game, "map");
+  Press("Quest");
+  std::vector<std::string> lines;
+  const LogListener listener([&](LogType, std::string_view line) { lines.emplace_back(line); });
+  sandbox.Fault("device", "delay", Json::Object({{"seconds", 2}}));
+  game->Tap("Share");
+  game->Tap("Close");
+  EXPECT_FALSE(Viral::QuestShared());
+  Until(Viral::QuestShared);
+  EXPECT_THAT(lines, Contains("Shared Indication failure! OK network maybe? It was a success: True"));
+}
+
 TEST_F(QuestTest, TheGamesServiceCanBeJoinedFromTheMap) {
   sandbox.Fault("games", "refuse");
   Start();
@@ -114,6 +131,16 @@ TEST_F(ViralTest, EverySeasonHasAPictureToPost) {
     EXPECT_THAT(pictures.GetLocalizedFacebookPicture(),
                 testing::StartsWith("https://example.org/storage/social/en/"));
   }
+}
+
+TEST(PostPictureDataTest, ReadsItsRowAndPrintsEveryPicture) {
+  PostPictureData pictures;
+  pictures.ok = "kept";
+  pictures.ReadFromJson(
+      Json::Parse(R"({"vk": "photo-1_2", "url": "u", "url_en": "e", "url_ja": "j", "url_cn": "c"})"));
+  EXPECT_EQ(pictures.ToString(), "vk: photo-1_2,\n url: u,\n en: e,\n cn: c,\n ja: j,\n ok: kept");
+  pictures.ReadFromJson(Json::Parse(R"({"ok": ""})"));
+  EXPECT_EQ(pictures.ToString(), "vk: ,\n url: ,\n en: ,\n cn: ,\n ja: ,\n ok: ");
 }
 
 class OldSaveTest : public GameTest {
