@@ -125,11 +125,16 @@ TEST_F(AdapterTest, OkRefusesAWrongSignatureAndARedirectWithoutAToken) {
   EXPECT_EQ(Invite({}).Code, 104);
 
   const std::string redirect = Integration::NetworkSetting(Network::OK, "redirectHost") + "/oauth_callback";
-  for (const std::string& page :
-       {redirect + "#state=0", redirect, redirect + "/x?access_token=1", std::string("x")}) {
+  const std::pair<std::string, const char*> pages[] = {
+      {redirect + "#state=0", nullptr},
+      {redirect, "Illegal delimeter between redirect uri and parameters"},
+      {redirect + "/x?access_token=1", "Illegal delimeter between redirect uri and parameters"},
+      {"x", "Source string need to be started from redirect"}};
+  for (const auto& [page, error] : pages) {
     Replace(Network::OK, "authorize", page);
     answer = Login(Network::OK);
     EXPECT_EQ(std::tie(answer.Code, answer.Text), std::tuple(-11, "empty responce")) << page;
+    if (error) ExpectError(error);
   }
   EXPECT_FALSE(GetStore().Has("OK") || Integration::IsLogined());
 }

@@ -61,7 +61,7 @@ void OKMobileAdapter::Init(const SocialNetworkAppData& data, float timeout) {
 OKMobileAdapter::Parameters OKMobileAdapter::GetParametersFromRedirect(const std::string& source,
                                                                        const std::string& redirect) {
   if (const char* fault = FindRedirectFault(source, redirect)) {
-    bw::Log::Warning(fault);
+    bw::Log::Error(fault);
     return {};
   }
   Parameters parameters;
