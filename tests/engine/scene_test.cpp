@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <limits>
+
 #include "engine/engine.h"
 #include "engine/probe.h"
 #include "engine/services.h"
@@ -144,6 +146,33 @@ TEST_F(SceneTest, APressGoesToOneReceiverAndCoversBlockIt) {
   GetInput().PointerDown({});
   game->TapAt({0, 600});
   EXPECT_EQ(clicks, 2) << "nor is one whose release never came";
+}
+
+// A pointer flung far off, or to no point at all, stops at the window's edge, and the next press still
+// counts.
+TEST_F(SceneTest, APointerStaysInsideTheWindow) {
+  Node& control = AddNode("Play");
+  control.size = {400, 200};
+  control.hitArea = true;
+  int clicks = 0;
+  control.AddComponent<Button>().OnClick.Subscribe(&control, [&] { ++clicks; });
+  const Vec2 edge = GetScene().Stage().size / 2;
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  const struct {
+    Vec2 to;
+    Vec2 stops;
+  } cases[] = {
+      {{1e5f, 1e5f}, edge},
+      {{-1e10f, 1e10f}, {-edge.x, edge.y}},
+      {{nan, -3e38f}, {0, -edge.y}},
+  };
+  for (const auto& [to, stops] : cases) {
+    game->Drag({}, to);
+    EXPECT_EQ(GetInput().PointerPosition().x, stops.x) << to.x;
+    EXPECT_EQ(GetInput().PointerPosition().y, stops.y) << to.y;
+    game->TapAt({});
+  }
+  EXPECT_EQ(clicks, 3);
 }
 
 TEST_F(SceneTest, WorldPositionsFollowAnchorsScaleAndTheWindowsShape) {

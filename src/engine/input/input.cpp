@@ -1,6 +1,7 @@
 #include "engine/input/input.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "base/log.h"
 #include "engine/scene/node.h"
@@ -30,6 +31,15 @@ Node* HitBelow(const Node& parent, Vec2 parentSize, Vec2 point) {
   return nullptr;
 }
 
+// A point outside the window, or none at all, would otherwise be walked to in steps that never arrive.
+Vec2 InsideStage(const Node& stage, Vec2 point) {
+  const Vec2 half = stage.size / 2;
+  const auto inside = [](float value, float edge) {
+    return std::isnan(value) ? 0 : std::clamp(value, -edge, edge);
+  };
+  return {inside(point.x, half.x), inside(point.y, half.y)};
+}
+
 template <class Handler>
 Handler* AsLive(Component& component) {
   return component.IsLive() ? dynamic_cast<Handler*>(&component) : nullptr;
@@ -57,6 +67,7 @@ void Send(Node* node, void (Handler::*notice)(Argument), std::type_identity_t<Ar
 }  // namespace
 
 void Input::PointerDown(Vec2 position) {
+  position = InsideStage(_stage, position);
   if (_isDown) {
     // The last press's release never came. It ends now, but as no click: that could spend coins unasked.
     Send(std::exchange(_pressed, nullptr).Get(), &PointerHandler::OnPointerUp, {_position});
@@ -73,10 +84,12 @@ void Input::PointerDown(Vec2 position) {
 }
 
 void Input::PointerMove(Vec2 position) {
+  position = InsideStage(_stage, position);
   while (_position != position) StepTo(_isDown ? MoveTowards(_position, position, DRAG_STEP) : position);
 }
 
 void Input::PointerUp(Vec2 position) {
+  position = InsideStage(_stage, position);
   PointerMove(position);
   if (!std::exchange(_isDown, false)) return;
   const PointerEvent event{position};

@@ -11,7 +11,8 @@ namespace bw {
 
 class Node;
 
-// Delivers one pointer and the keyboard to the scene. Positions are in world units.
+// Delivers one pointer and the keyboard to the scene. Positions are in world units, and a pointer is held
+// inside the window.
 class Input {
  public:
   explicit Input(Node& stage) : _stage(stage) {}
