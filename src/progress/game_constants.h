@@ -22,11 +22,18 @@ inline constexpr int MAX_SEASON_COUNT = 265;  // Built in; a download can add mo
 inline constexpr int MAX_LEVEL_IN_SEASON = 20;
 inline constexpr int MAX_BAGS_COUNT = 3;  // In a season.
 inline constexpr int STARS_PER_BAG = 20;
+// Downloads included. More would only cost memory and time at every start.
+inline constexpr int MOST_SEASONS = 1000;
 
 // Lives.
 inline constexpr int MAX_LIVES = 5;
 inline constexpr int LIVE_RESTORE_TIME = 1800;
 inline constexpr int LIVES_PRICE = 300;
+
+// Stocks. A stored value beyond these is taken for damage, and comes back to the bound; coins stay well short
+// of the int's end, so that no reward can overflow them.
+inline constexpr int MOST_COINS = 999'999'999;
+inline constexpr int MOST_BOOSTERS = 999'999;
 
 // Prices.
 inline constexpr int SINGLE_TILE_PRICE = 300;

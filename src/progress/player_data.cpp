@@ -1,16 +1,33 @@
 #include "progress/player_data.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "base/json.h"
 #include "base/json_writer.h"
+#include "progress/stored_number.h"
 
 namespace bw::PlayerData {
 
-void Level::ReadFromJsonObject(const Json& json) {
-  Score = json["score"].AsInt();
-  Stars = json["stars"].AsInt();
-  NormalAttempts = json["normal_att"].AsInt();
+namespace {
+
+constexpr int MOST = std::numeric_limits<int>::max();
+
+bool ReadFlag(const Json& value, bool& flag) {
+  try {
+    flag = value.AsBool();
+    return true;
+  } catch (const JsonError&) {
+    return false;
+  }
+}
+
+}  // namespace
+
+bool Level::ReadFromJsonObject(const Json& json) {
+  bool inRange = StoredNumber::ReadQuietly(json["score"], Score, 0, MOST);
+  inRange = StoredNumber::ReadQuietly(json["stars"], Stars, 0, 3) && inRange;
+  return StoredNumber::ReadQuietly(json["normal_att"], NormalAttempts, 0, MOST) && inRange;
 }
 
 void Level::WriteJson(JsonWriter& writer) const {
@@ -21,13 +38,15 @@ void Level::WriteJson(JsonWriter& writer) const {
       .EndObject();
 }
 
-void Season::ReadFormJson(const Json& json) {
-  IsOpened = json["is_opened"].AsBool();
+bool Season::ReadFormJson(const Json& json) {
+  bool inRange = ReadFlag(json["is_opened"], IsOpened);
   const auto& levels = json.GetArray("levels");
   for (std::size_t i = 0; i < std::min(levels.size(), Levels.size()); ++i)
-    Levels[i].ReadFromJsonObject(levels[i]);
+    inRange = Levels[i].ReadFromJsonObject(levels[i]) && inRange;
   const auto& bags = json.GetArray("opened_bags");
-  for (std::size_t i = 0; i < std::min(bags.size(), OpenedBags.size()); ++i) OpenedBags[i] = bags[i].AsBool();
+  for (std::size_t i = 0; i < std::min(bags.size(), OpenedBags.size()); ++i)
+    inRange = ReadFlag(bags[i], OpenedBags[i]) && inRange;
+  return inRange;
 }
 
 void Season::WriteJson(JsonWriter& writer) const {

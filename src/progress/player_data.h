@@ -15,7 +15,8 @@ namespace bw::PlayerData {
 struct Level {
   bool IsPassed() const { return Score > 0; }
 
-  void ReadFromJsonObject(const Json& json);
+  // False when a value was out of range, or unusable, and was mended.
+  bool ReadFromJsonObject(const Json& json);
   void WriteJson(JsonWriter& writer) const;
 
   bool operator==(const Level&) const = default;
@@ -26,8 +27,9 @@ struct Level {
 };
 
 struct Season {
-  // Levels and bags that the object lacks keep their values.
-  void ReadFormJson(const Json& json);
+  // Levels and bags that the object lacks keep their values. False when a value was out of range, or
+  // unusable, and was mended.
+  bool ReadFormJson(const Json& json);
   void WriteJson(JsonWriter& writer) const;
 
   bool operator==(const Season&) const = default;

@@ -1,11 +1,14 @@
 #include "progress/player_prefs_saver.h"
 
+#include <algorithm>
+
 #include "base/json.h"
 #include "base/log.h"
 #include "base/text.h"
 #include "engine/services.h"
 #include "platform/key_value_store.h"
 #include "progress/crypt_helper.h"
+#include "progress/game_constants.h"
 #include "progress/user_data.h"
 #include "progress/user_options.h"
 
@@ -125,7 +128,9 @@ bool PlayerPrefsSaver::IsSeasonsCountSaved() {
 }
 
 int PlayerPrefsSaver::GetSeasonsCount() {
-  return GetStore().GetInt(SEASONS_COUNT_KEY);
+  // Asked for often, so a damaged count is cut back without a word; every record sized by it would
+  // otherwise cost memory and time at every start.
+  return std::min(GetStore().GetInt(SEASONS_COUNT_KEY), GameConstants::MOST_SEASONS);
 }
 
 void PlayerPrefsSaver::WriteSeasonsCount(int count) {

@@ -1,14 +1,18 @@
 #include "progress/user_data.h"
 
+#include <cmath>
+#include <limits>
 #include <variant>
 
 #include "app/app_controller.h"
 #include "app/time/time_utils.h"
 #include "base/json.h"
 #include "base/json_writer.h"
+#include "base/log.h"
 #include "base/text.h"
 #include "engine/services.h"
 #include "platform/clock.h"
+#include "progress/stored_number.h"
 
 namespace bw {
 namespace {
@@ -33,26 +37,38 @@ struct LenientInt {
   int UserData::* member;
 };
 
+// A number with a range that the rules rely on. A stored value outside it is brought back to its bound.
+struct Bounded {
+  int UserData::* member;
+  int least;
+  int most;
+};
+
 struct SeasonList {};
+
+constexpr std::string_view RECORD = "UserData";
+constexpr int ANY_LEAST = std::numeric_limits<int>::min();
+constexpr int ANY_MOST = std::numeric_limits<int>::max();
 
 struct Field {
   std::string_view key;
   std::variant<int UserData::*, bool UserData::*, float UserData::*, std::string UserData::*,
-               DateTime UserData::*, Version UserData::*, Stamp, OptionalText, LenientInt, SeasonList>
+               DateTime UserData::*, Version UserData::*, Stamp, OptionalText, LenientInt, Bounded,
+               SeasonList>
       form;
 };
 
 // In the order of writing. Players' saves hold these keys, so their spelling stays.
 constexpr Field FIELDS[] = {
-    {"lives", &UserData::Lives},
+    {"lives", Bounded{&UserData::Lives, 0, GameConstants::MAX_LIVES}},
     {"seasons", SeasonList{}},
     {"live_time", &UserData::LiveTime},
-    {"coins", &UserData::Coins},
-    {"pitchfork", &UserData::Pitchfork},
-    {"plow", &UserData::Plow},
-    {"tornados", &UserData::Tornados},
+    {"coins", Bounded{&UserData::Coins, 0, GameConstants::MOST_COINS}},
+    {"pitchfork", Bounded{&UserData::Pitchfork, 0, GameConstants::MOST_BOOSTERS}},
+    {"plow", Bounded{&UserData::Plow, 0, GameConstants::MOST_BOOSTERS}},
+    {"tornados", Bounded{&UserData::Tornados, 0, GameConstants::MOST_BOOSTERS}},
     {"visit_timestamp", Stamp{&UserData::VisitDateTime, "visit_time", LOCAL}},
-    {"day_gift", &UserData::DayGift},
+    {"day_gift", Bounded{&UserData::DayGift, 0, GameConstants::GIFT_DAYS - 1}},
     {"gift_token", &UserData::GiftToken},
     {"need_long_return_reward", &UserData::NeedToGetLongReturnReward},
     {"extra_moves_gift", &UserData::ExtraMovesGift},
@@ -66,7 +82,7 @@ constexpr Field FIELDS[] = {
     {"last_offer_purchase_timestamp",
      Stamp{&UserData::LastOfferPurchaseDateTime, "last_offer_purchase_time", LOCAL}},
     {"prev_offer_time", OptionalText{&UserData::PrevOfferStartTime}},
-    {"rate_window_block", &UserData::RateWindowBlock},
+    {"rate_window_block", Bounded{&UserData::RateWindowBlock, 0, GameConstants::DENIAL_TIMES_TO_BLOCK_RATE}},
     {"last_successful_network", &UserData::LastSuccessfulNetwork},
     {"fodder_sale_time_start", &UserData::FodderSaleTimeStart},
     {"can_show_fodder_sale", &UserData::CanShowFodderSale},
@@ -118,6 +134,7 @@ struct FieldWriter {
   }
   void operator()(Version UserData::* member) const { writer.Value((data.*member).ToString()); }
   void operator()(LenientInt field) const { writer.Value(data.*field.member); }
+  void operator()(Bounded field) const { writer.Value(data.*field.member); }
 
   void operator()(OptionalText field) const {
     const std::string& text = data.*field.member;
@@ -140,11 +157,26 @@ struct FieldWriter {
   JsonWriter& writer;
 };
 
+// A field that can't be read keeps the value it had, which in a fresh record is a new player's, and
+// costs the player none of the others.
 struct FieldReader {
-  void operator()(int UserData::* member) const { data.*member = json[key].AsInt(); }
-  void operator()(bool UserData::* member) const { data.*member = json[key].AsBool(); }
-  void operator()(float UserData::* member) const { data.*member = json[key].AsFloat(); }
-  void operator()(std::string UserData::* member) const { data.*member = json[key].AsString(); }
+  void operator()(int UserData::* member) const { (*this)(Bounded{member, ANY_LEAST, ANY_MOST}); }
+  void operator()(Bounded field) const {
+    StoredNumber::Read(json[key], data.*field.member, field.least, field.most, RECORD, key);
+  }
+  void operator()(bool UserData::* member) const {
+    Keep(member, [](const Json& value) { return value.AsBool(); });
+  }
+  void operator()(float UserData::* member) const {
+    Keep(member, [](const Json& value) {
+      const float number = value.AsFloat();
+      if (!std::isfinite(number)) throw JsonError("not finite");
+      return number;
+    });
+  }
+  void operator()(std::string UserData::* member) const {
+    Keep(member, [](const Json& value) { return value.AsString(); });
+  }
   void operator()(OptionalText field) const { (*this)(field.member); }
   void operator()(LenientInt field) const { data.*field.member = json.GetInt(key); }
 
@@ -157,18 +189,43 @@ struct FieldReader {
   }
 
   void operator()(Version UserData::* member) const {
-    const auto version = Version::Parse(json[key].AsString());
-    if (!version) throw JsonError("not a version");
-    data.*member = *version;
+    Keep(member, [](const Json& value) {
+      const auto version = Version::Parse(value.AsString());
+      if (!version) throw JsonError("not a version");
+      return *version;
+    });
   }
 
   void operator()(SeasonList) const {
     const Json& list = json[key];
-    if (!list.IsNull() && !list.IsArray()) throw JsonError("not a list");
+    if (!list.IsNull() && !list.IsArray()) return Warn("no list");
     data.SurplusSeasons.clear();
-    for (std::size_t i = 0; i < list.Size(); ++i) {
-      (i < data.Seasons.size() ? data.Seasons[i] : data.SurplusSeasons.emplace_back()).ReadFormJson(list[i]);
+    // More than the game can hold would only cost memory and time at every start.
+    const size_t kept = std::min(list.Size(), static_cast<size_t>(GameConstants::MOST_SEASONS));
+    if (kept < list.Size())
+      Log::Warning(
+          Format("The stored \"{0}\" held {1} seasons; the first {2} are kept", RECORD, list.Size(), kept));
+    bool inRange = true;
+    for (std::size_t i = 0; i < kept; ++i) {
+      PlayerData::Season& season =
+          i < data.Seasons.size() ? data.Seasons[i] : data.SurplusSeasons.emplace_back();
+      inRange = season.ReadFormJson(list[i]) && inRange;
     }
+    if (!inRange) Warn("levels out of range, each now brought back to its nearest bound");
+  }
+
+  template <class T, class Convert>
+  void Keep(T UserData::* member, Convert convert) const {
+    try {
+      data.*member = convert(json[key]);
+    } catch (const JsonError&) {
+      Warn("a value it can't use");
+    }
+  }
+
+  void Warn(std::string_view what) const {
+    Log::Warning(
+        Format("The stored \"{0}\" held {1} for \"{2}\"; the rest of it is kept", RECORD, what, key));
   }
 
   UserData& data;

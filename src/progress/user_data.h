@@ -24,8 +24,9 @@ struct UserData {
   void ResetSeasons();
 
   std::string ToJsonString() const;
-  // An absent key reads as 0, false or empty, not as a new player's value. Throws JsonError for what is no
-  // such record, and may leave this one half read.
+  // An absent key reads as 0, false or empty, not as a new player's value. A value out of range comes back
+  // to its bound, and one that can't be used leaves its field as it was; each is logged. Throws JsonError
+  // for what is no object at all.
   void ReadFromJson(const Json& json);
   void ReadFormJson(std::string_view text);
 

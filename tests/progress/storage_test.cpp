@@ -1,4 +1,6 @@
+#include "app/app_controller.h"
 #include "base/json.h"
+#include "base/log.h"
 #include "base/text.h"
 #include "engine/services.h"
 #include "platform/key_value_store.h"
@@ -66,7 +68,9 @@ TEST_F(Storage, EveryKeyKeepsItsOwnValue) {
   for (const auto& [key, value] : fresh.Members()) {
     ++serial;
     if (value.IsBool()) record.Set(key, !value.AsBool());
-    if (value.IsNumber()) record.Set(key, serial);
+    // These few have ranges of a handful of values.
+    const bool small = key == "lives" || key == "day_gift" || key == "rate_window_block";
+    if (value.IsNumber()) record.Set(key, small ? 1 + serial % 3 : serial);
     if (value.IsNull() || value.IsString()) {
       record.Set(key, key.ends_with("version") ? Format("1.2.{0}", serial)
                                                : DateTime(2020, 1, 1).AddDays(serial).ToString());
@@ -127,12 +131,7 @@ TEST_F(Storage, ProgressInSeasonsThatAreGoneForNowComesBack) {
 }
 
 TEST_F(Storage, NoUnreadableTextIsEverLost) {
-  const std::string texts[] = {"not Base64!",
-                               "",
-                               Scrambled("{\"coins\": 5"),
-                               Scrambled("[]"),
-                               Scrambled(R"({"lives": 1, "coins": "many"})"),
-                               Scrambled(R"({"data_version": "new"})")};
+  const std::string texts[] = {"not Base64!", "", Scrambled("{\"coins\": 5"), Scrambled("[]")};
   for (const std::string& text : texts) {
     GetStore().SetString("UserData", text);
     Holder::LoadUserData();
@@ -143,6 +142,59 @@ TEST_F(Storage, NoUnreadableTextIsEverLost) {
   EXPECT_EQ(GetStore().GetString("UserData.corrupt"), texts[0]);
   for (size_t i = 1; i < std::size(texts); ++i)
     EXPECT_EQ(GetStore().GetString(Format("UserData.corrupt{0}", i + 1), "?"), texts[i]);
+}
+
+// One field out of range, or of no use, costs the player nothing else: the levels won stay won.
+TEST_F(Storage, ABadFieldIsMendedAndTheRestOfTheRecordKept) {
+  const struct {
+    std::string_view fields;
+    int lives, coins, pitchfork;
+    size_t warnings;
+  } cases[] = {
+      {R"("coins": 1000000000000)", 5, 999'999'999, 1, 1},
+      {R"("lives": 1000000000000, "pitchfork": 2147483648)", 5, 1000, 999'999, 2},
+      {R"("coins": "lots", "lives": "x")", 5, 1000, 1, 2},
+      {R"("coins": -1000000, "lives": -5)", 0, 0, 1, 2},
+      {R"("pitchfork": -1e300, "plow": [], "gift_token": {}, "data_version": "new")", 5, 1000, 0, 4},
+      {R"("seasons": [{"levels": [{"score": 1e12, "stars": 9}]}])", 5, 1000, 1, 1},
+  };
+  Win(0, 0, 4321);
+  const Json saved = Unscramble("UserData");
+  for (const auto& [fields, lives, coins, pitchfork, warnings] : cases) {
+    Json record = saved;
+    record.Merge(Json::Parse("{" + std::string(fields) + "}"));
+    GetStore().SetString("UserData", Scrambled(record.Dump()));
+    std::vector<std::string> logged;
+    {
+      const LogListener listener([&](LogType type, std::string_view line) {
+        if (type == LogType::Warning && line.starts_with("The stored \"UserData\""))
+          logged.emplace_back(line);
+      });
+      Holder::LoadUserData();
+    }
+    EXPECT_EQ(logged.size(), warnings) << fields << "\n" << Join(logged, "\n");
+    EXPECT_EQ(Holder::GetLives(), lives) << fields;
+    EXPECT_EQ(Holder::GetCoins(), coins) << fields;
+    EXPECT_EQ(Holder::GetBonus(BonusTypes::SingleTile), pitchfork) << fields;
+    EXPECT_TRUE(Holder::IsLevelPassed(0, 0)) << fields;
+    EXPECT_FALSE(GetStore().Has("UserData.corrupt")) << fields;
+  }
+  EXPECT_EQ(Holder::GetStarsForLevel(0, 0), 3);
+  EXPECT_EQ(Holder::Data().SurplusSeasons.size(), 0u);
+}
+
+// A record or a count of many more seasons than the game holds would cost memory and time at every start.
+TEST_F(Storage, SeasonsBeyondWhatTheGameHoldsAreLeftOut) {
+  Json record = Unscramble("UserData");
+  const Json season = record["seasons"][0];
+  record.Set("seasons", Json::Array());
+  for (int i = 0; i < GameConstants::MOST_SEASONS + 500; ++i) record.Edit("seasons").Add(season);
+  GetStore().SetString("UserData", Scrambled(record.Dump()));
+  PlayerPrefsSaver::WriteSeasonsCount(100'000);
+  RestartAfter();
+  EXPECT_EQ(AppController::GetSeasonsCount(), GameConstants::MOST_SEASONS);
+  EXPECT_EQ(Holder::Data().Seasons.size() + Holder::Data().SurplusSeasons.size(),
+            static_cast<size_t>(GameConstants::MOST_SEASONS));
 }
 
 TEST_F(Storage, CorruptRecordsStillReachTheMenu) {

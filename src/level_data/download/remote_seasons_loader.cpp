@@ -48,7 +48,7 @@ void CheckStorable(const Season& season) {
 void RecordDownload(const NewImages& newImages) {
   // The map has no gaps: a season beyond a missing one waits in its file.
   int count = BUILT_IN_SEASONS;
-  while (RemoteSeasonsLoader::GetIsSeasonSaved(count + 1)) ++count;
+  while (count < GameConstants::MOST_SEASONS && RemoteSeasonsLoader::GetIsSeasonSaved(count + 1)) ++count;
 
   auto images = PlayerPrefsSaver::GetCollectionImages().value_or(LevelLoader::BuiltInCollectionImages());
   const int known = static_cast<int>(images.size());
