@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -7,6 +8,7 @@
 #include <csignal>
 
 #include "platform/desktop/sqlite_store.h"
+#include "platform/files.h"
 #include "platform/temp_folder.h"
 
 namespace bw {
@@ -51,6 +53,31 @@ TEST_F(StoreTest, MovesAsideWhatIsNotADatabase) {
     EXPECT_EQ(SqliteStore(path).GetInt("coins"), 4);
   }
   EXPECT_THROW(SqliteStore(folder.Path("no/such/folder")), std::runtime_error);
+}
+
+// A database that is not laid out as ours, whether somebody else's or one that lost its key, is kept as it
+// was found, and saving starts afresh: neither a refusal to start nor a row more at every save.
+TEST_F(StoreTest, MovesAsideADatabaseOfAnotherLayout) {
+  for (const char* layout : {"CREATE TABLE entries (a, b, c); INSERT INTO entries VALUES (1, 2, 3);",
+                             "CREATE TABLE entries (key TEXT, value BLOB NOT NULL);"
+                             "INSERT INTO entries VALUES ('coins', '9');"}) {
+    for (const char* file : {"", ".damaged", ".damaged-wal", ".damaged-shm"}) Files::Remove(path + file);
+    sqlite3* database = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &database), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(database, layout, nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(database);
+    const std::string found = *Files::Read(path);
+
+    for (int save = 0; save < 3; ++save) {
+      SqliteStore store(path);
+      store.SetInt("coins", save);
+      EXPECT_TRUE(store.Flush());
+    }
+    EXPECT_EQ(SqliteStore(path).Keys(), std::vector<std::string>{"coins"}) << layout;
+    EXPECT_EQ(SqliteStore(path).GetInt("coins"), 2) << layout;
+    EXPECT_TRUE(Files::Read(path + ".damaged") == found) << layout;
+    EXPECT_FALSE(Files::Exists(path + ".damaged2")) << layout;
+  }
 }
 
 TEST_F(StoreTest, SalvagesTheReadablePartOfADamagedFile) {

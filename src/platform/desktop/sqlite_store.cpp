@@ -5,6 +5,8 @@
 #include <unistd.h>
 
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
 #include "base/log.h"
 #include "base/text.h"
@@ -19,6 +21,9 @@ constexpr const char* SET_UP = R"(
     PRAGMA journal_mode = WAL;
     PRAGMA synchronous = NORMAL;
     CREATE TABLE IF NOT EXISTS entries (key TEXT PRIMARY KEY, value BLOB NOT NULL);)";
+
+// What SQLite never answers itself: the file is a database, but not one of ours.
+constexpr int FOREIGN = SQLITE_FORMAT;
 
 // One prepared statement. Its steps answer SQLite's result codes, that of a failed preparation included.
 class Statement {
@@ -53,7 +58,7 @@ class Statement {
 
 SqliteStore::SqliteStore(std::string path) : _path(std::move(path)) {
   int result = Open();
-  if (result == SQLITE_NOTADB || result == SQLITE_CORRUPT) {
+  if (result == SQLITE_NOTADB || result == SQLITE_CORRUPT || result == FOREIGN) {
     MoveAside();
     for (const auto& [key, value] : _entries) _changedKeys.insert(key);
     result = Open();
@@ -124,8 +129,24 @@ int SqliteStore::Open() {
   }
   int result = sqlite3_open(_path.c_str(), &_database);
   if (result == SQLITE_OK && sqlite3_db_readonly(_database, "main") == 1) result = SQLITE_READONLY;
+  if (result == SQLITE_OK) result = CheckLayout();
   if (result == SQLITE_OK) result = Execute(SET_UP);
   return result == SQLITE_OK ? ReadEntries() : result;
+}
+
+// Another table of the same name can't be read, and without the key as its primary key every save would
+// add rows instead of replacing them. Looked at before anything is written, so a file that isn't ours is
+// moved aside as it was found.
+int SqliteStore::CheckLayout() {
+  Statement columns(_database, "SELECT name, pk FROM pragma_table_info('entries') ORDER BY cid");
+  std::vector<std::pair<std::string, std::string>> found;
+  int result = columns.Step();
+  for (; result == SQLITE_ROW; result = columns.Step())
+    found.emplace_back(columns.Column(0), columns.Column(1));
+  if (result != SQLITE_DONE) return result;
+  const bool ours = found.empty() ||
+                    found == std::vector<std::pair<std::string, std::string>>{{"key", "1"}, {"value", "0"}};
+  return ours ? SQLITE_OK : FOREIGN;
 }
 
 int SqliteStore::ReadEntries() {
@@ -164,6 +185,7 @@ void SqliteStore::MoveAside() {
   for (int number = 2; Files::Exists(aside); ++number) aside = Format("{0}.damaged{1}", _path, number);
   if (!Files::Rename(_path, aside)) throw std::runtime_error("Cannot move aside the damaged file " + _path);
   Files::Rename(_path + "-wal", aside + "-wal");
+  Files::Rename(_path + "-shm", aside + "-shm");
   Log::Error(Format("The saved game {0} is damaged; it has been moved to {1}", _path, aside));
 }
 

@@ -21,8 +21,9 @@ class SqliteStore final : public KeyValueStore {
   // As a path: a store that keeps nothing beyond its own life.
   static constexpr const char* IN_MEMORY = ":memory:";
 
-  // A file that is not a sound database is moved aside to "<path>.damaged", and the store starts with what
-  // could still be read. Throws std::runtime_error when the file cannot be opened at all.
+  // A file that is not a sound database, or not laid out as ours, is moved aside with its logs to
+  // "<path>.damaged", and the store starts with what could still be read. Throws std::runtime_error when the
+  // file cannot be opened at all.
   explicit SqliteStore(std::string path);
   // Flushes.
   ~SqliteStore() override;
@@ -37,6 +38,7 @@ class SqliteStore final : public KeyValueStore {
 
  private:
   int Open();
+  int CheckLayout();
   int ReadEntries();
   int WriteChanges();
   int Execute(const char* sql);
