@@ -64,13 +64,19 @@ void AppController::OnCreate() {
 }
 
 void AppController::OnStart() {
-  GetScene().OnScreenLoaded.Subscribe(this, &AppController::OnSceneLoaded);
-  GetNode().KeepAcrossScreens();
-  Logger::Init();
-  Button::OnAudibleClick().Subscribe(this, [] { SoundManager::PlayClip("effects/button"); });
-  StartRoutine(Loading());
-  CloudServicesHelper::InitCloudServices(*this);
-  TestCheatsHelper = std::make_unique<bw::TestCheatsHelper>();
+  try {
+    GetScene().OnScreenLoaded.Subscribe(this, &AppController::OnSceneLoaded);
+    GetNode().KeepAcrossScreens();
+    Logger::Init();
+    Button::OnAudibleClick().Subscribe(this, [] { SoundManager::PlayClip("effects/button"); });
+    StartRoutine(Loading());
+    CloudServicesHelper::InitCloudServices(*this);
+    TestCheatsHelper = std::make_unique<bw::TestCheatsHelper>();
+    _startupCompleted = true;
+  } catch (const std::exception& exception) {
+    Logger::LogException(exception);
+    throw;
+  }
 }
 
 void AppController::OnUpdate() {
@@ -85,7 +91,7 @@ void AppController::OnUpdate() {
 }
 
 void AppController::OnApplicationPause(bool paused) {
-  if (!_loadingCompleted) return;
+  if (!_startupCompleted || !_loadingCompleted) return;
   if (paused) UserDataHolder::RefreshLocalUnlimLastEnterTime();
   if (GetScene().ScreenName() == PRELOADER_SCENE_NAME) return;
   if (paused) return FireOnApplicaitonPauseEvent();
@@ -135,7 +141,7 @@ Routine AppController::HideWhenPainted() {
 void AppController::OnSceneLoaded() {
   // The map lifts the overlay itself, once its backgrounds are ready.
   if (GetScene().ScreenName() != MAP_SCENE_NAME) HideLoadingScreen();
-  WindowsController->OnSceneChanged();
+  if (WindowsController) WindowsController->OnSceneChanged();
   PlayBackroundMusic();
 }
 
@@ -143,6 +149,7 @@ bool AppController::GameSceneIsRunning() const {
   return GetScene().ScreenName() == GAME_SCENE_NAME;
 }
 
+// Off for players; a developer's build switches the tools on in its settings.
 bool AppController::EnableTestCheats() const {
   return GetSettings().GetBool("application.testCheats");
 }
@@ -160,8 +167,8 @@ void AppController::StartBattle() {
     InfoWindow::Show(LangElement::error_dialog_title, LangElement::error_dialog_msg2);
     return;
   }
-  AdHelper->ReportSessionStarted();
   UserDataHolder::StartBattle();
+  AdHelper->ReportSessionStarted();
   LoadSceneAsync(GAME_SCENE_NAME);
 }
 
@@ -202,15 +209,18 @@ void AppController::ReportMusicSettingsChanges() {
 
 void AppController::PlayBackroundMusic() {
   if (!UserDataHolder::Options().Music) return;
-  const bool inLevel = GameSceneIsRunning();
-  AudioSource& wanted = inLevel ? *_gameMusic : *_titleMusic;
-  (inLevel ? _titleMusic : _gameMusic)->Stop();
-  if (!wanted.IsPlaying()) wanted.Play();
+  Log::Guard([this] {
+    const bool inLevel = GameSceneIsRunning();
+    AudioSource& wanted = inLevel ? *_gameMusic : *_titleMusic;
+    AudioSource& other = inLevel ? *_titleMusic : *_gameMusic;
+    if (!wanted.IsPlaying()) wanted.Play();
+    if (other.IsPlaying()) other.Stop();
+  });
 }
 
 void AppController::StopBackgroundMusic() {
-  _gameMusic->Stop();
-  _titleMusic->Stop();
+  if (_gameMusic->IsPlaying()) _gameMusic->Stop();
+  if (_titleMusic->IsPlaying()) _titleMusic->Stop();
 }
 
 }  // namespace bw

@@ -128,6 +128,7 @@ class AppController : public Component {
   Ref<Slider> _loadingProgressBar;
   RoutineHandle _hiding;
   float _timer = 0;
+  bool _startupCompleted = false;
   bool _loadingCompleted = false;
 };
 

@@ -1,3 +1,5 @@
+#include <memory>
+
 #include "analytics/cloud_services_helper.h"
 #include "analytics/game_analytics.h"
 #include "app/app_controller.h"
@@ -25,26 +27,30 @@
 #include "shop/sales/sale_data_holder.h"
 #include "social/games/google_game_center_controller.h"
 #include "social/viral/viral_controller.h"
+#include "ui/windows/window_with_close_button.h"
 #include "ui/windows/windows_controller.h"
 
 namespace bw {
+namespace {
 
 constexpr std::string_view STARTUP_COMPLETE_KEY = "StartupComplete";
 
-static void InitEvents() {
+void InitEvents() {
   FlowerEventController::Instance().Init();
   RoyalRumbleController::Instance().Init();
   SideLevelsController::Instance().Init();
 }
 
 // For the steps that wait, what LoadingStep is for the others.
-static Routine Guarded(Routine step) {
+Routine Guarded(Routine step) {
   try {
     co_await step;
   } catch (const std::exception& exception) {
     Log::Exception(exception);
   }
 }
+
+}  // namespace
 
 // The order matters: the language comes from the options, the social hub reads a text as it starts, and the
 // progress record sizes itself by the number of seasons, which the download may raise.
@@ -96,9 +102,9 @@ Routine AppController::Loading() {
   co_await LoadingStep([this] { AdHelper->Init(); });
   // 14: the games service and the top lists.
   co_await LoadingStep([this] {
+    GoogleGameCenterController->InitGooglePlayGames();
     Top100Controller = std::make_unique<TopController>(*SocialWorker);
     _loadingCompleted = true;
-    GoogleGameCenterController->InitGooglePlayGames();
   });
   // 15: the report of completed seasons.
   co_await UpdateCompletedSeasons();
@@ -116,6 +122,7 @@ Routine AppController::LoadingStep(Action work) {
 void AppController::InitLanguages() const {
   LangManager::LoadData();
   LangManager::ChangeLanguage(UserDataHolder::Options().Language);
+  // The overlay is up from the first frame, and its label should not wait for the first screen change.
   _loadingLabel->SetText(LangManager::GetText(LangElement::LoadingLabel));
 }
 
@@ -129,10 +136,14 @@ Routine AppController::LoadSeasonsFromServer() {
 }
 
 Routine AppController::ShowStartupWindow() {
+  const auto isClosed = std::make_shared<bool>(false);
   co_await NextFrame();
-  WindowsController->ShowWindow(WindowType::Startup);
+  *isClosed = false;
+  const Ref<BaseWindow> window = WindowsController->ShowWindow<WindowWithCloseButton>(WindowType::Startup);
+  if (window) window->OnWindowCloseCallback = [isClosed](BaseWindow&) { *isClosed = true; };
   LoadingScreen->SetAsFirstSibling();
-  while (WindowsController->IsWindowTypeActive(WindowType::Startup)) co_await NextFrame();
+  // A window that never came, or went without closing, holds nobody up.
+  while (!*isClosed && window) co_await NextFrame();
   LoadingScreen->SetAsLastSibling();
   GetStore().SetInt(STARTUP_COMPLETE_KEY, 1);
   GetStore().Flush();

@@ -4,17 +4,21 @@
 
 #include "app/notifications/notification_sender.h"
 #include "app/sound/sound_manager.h"
+#include "app/text/lang_manager.h"
 #include "engine/audio/audio_source.h"
 #include "engine/scene/scene.h"
 #include "engine/services.h"
+#include "harness/controls.h"
 #include "progress/user_data_holder.h"
 #include "support/game_test.h"
+#include "ui/windows/windows_controller.h"
 
 namespace bw {
 namespace {
 
 using Sounds = GameTest;
 using Notifications = GameTest;
+using Support = GameTest;
 
 TEST_F(Sounds, PlayOnlyInALevelAndWithTheOptionOn) {
   StartGame().TakeSounds();
@@ -52,6 +56,16 @@ TEST_F(Notifications, RemindersFollowTheLivesAndAvoidTheNight) {
   ASSERT_EQ(notices.size(), 6u);
   EXPECT_NEAR(notices[0].SpanSeconds, 1800, 2);
   EXPECT_EQ(notices[5].SpanSeconds, notices[0].SpanSeconds + 43200 + 5 * WEEK);
+}
+
+// Without a network's profile there is no id to show, so the window asks the player to sign in instead.
+TEST_F(Support, TheWindowShowsAnIdOnlyForASignedInPlayer) {
+  StartGame();
+  WindowsController::GetInstance().ShowWindow(WindowType::TS);
+  game->Settle();
+  const std::vector<std::string> texts = VisibleTexts();
+  EXPECT_THAT(texts, testing::Contains(LangManager::GetText(LangElement::login_to_social_network)));
+  EXPECT_THAT(texts, testing::Not(testing::Contains(testing::HasSubstr("ID"))));
 }
 
 }  // namespace

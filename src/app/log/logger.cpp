@@ -58,6 +58,7 @@ void Logger::Init() {
   AppController::GetInstance().OnApplicationPaused.Subscribe(&state, SaveToFile);
   AppController::GetInstance().OnAppQuitEvent.Subscribe(&state, SaveToFile);
   GetScene().OnScreenLoaded.Subscribe(&state, SceneChangedHandler);
+  Files::MakeFolders(Files::Join(GetDataFolder(), DATA_FOLDER));
   LoadFromFile();
 }
 

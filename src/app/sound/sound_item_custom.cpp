@@ -13,6 +13,7 @@ void SoundItemCustom::Bind(Binder& bind) {
 }
 
 void SoundItemCustom::PlaySound(const std::string& clip) const {
+  // A button that is switched off gives no answer, and no sound either.
   const auto* button = GetNode().GetComponent<Button>();
   if (!button || button->IsInteractable()) SoundManager::PlayClip(clip);
 }

@@ -25,6 +25,7 @@ constexpr PrefsNote PREFS_NOTES[] = {
     {"tokenRecievedTime", String},
     {"user_id", String},
     {"FB", Private},
+    // The OK sign-in keeps its whole session, tokens and secret key included, under this one key.
     {"OK", Private},
     {"UserData", String},
     {"SocialData", Private},

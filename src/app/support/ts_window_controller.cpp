@@ -19,15 +19,18 @@
 #include "ui/windows/windows_controller.h"
 
 namespace bw {
+namespace {
 
-static std::string PlayerId() {
+std::string PlayerId() {
   const auto& profile = AppController::GetInstance().SocialWorker->UserProfile();
   return profile ? profile->Uid : std::string(LangManager::GetText(LangElement::login_to_social_network));
 }
 
-static std::string AppVersion() {
+std::string AppVersion() {
   return GetSettings().GetString("application.version");
 }
+
+}  // namespace
 
 void TSWindowController::Bind(Binder& bind) {
   WindowWithCloseButton::Bind(bind);
@@ -59,6 +62,7 @@ void TSWindowController::OnSendButtonPressed() {
 
 void TSWindowController::SendEmail(const std::string& sendLogResult) {
   const std::string address = MailSender::GetAddress();
+  // A warning: a platform without a support address is no fault of the game's.
   if (address.empty()) return Log::Warning("support email not exist for this platform!");
   const std::string body = Format(
       "Id: {0}\nVersion: {1}\nDevice: {2}\nDevice Id: {3}\nLog Sending Status: {4}\n{5}:\n", PlayerId(),

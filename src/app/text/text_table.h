@@ -15,7 +15,8 @@ namespace bw {
 class TextTable {
  public:
   TextTable() = default;
-  // An unknown key is logged and skipped. Of two lines with one key, the first counts.
+  // An unknown key is logged and skipped, so that one bad line costs one text and not the whole table. Of two
+  // lines with one key, the first counts.
   explicit TextTable(std::string_view source);
 
   // An empty cell gives the English text, and a missing key "empty".

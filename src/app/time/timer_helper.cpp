@@ -23,6 +23,7 @@ std::string TimerHelper::FormatTimerDaysAndTime(TimeSpan span) {
     return Format(isRussian ? "{0} д. {1} ч. {2} м." : "{0} d. {1} h. {2} m.", span.Days(), span.Hours(),
                   span.Minutes());
   }
+  // Whole hours, not the hours of the day: a span of exactly one day reads 24 h., not 0 h.
   return Format(isRussian ? "{0} ч. {1} м. {2} с." : "{0} h. {1} m. {2} s.", WholeHours(span), span.Minutes(),
                 span.Seconds());
 }
