@@ -118,6 +118,17 @@ TEST_F(Windows, ACoveredWindowClosesAtOnceAndAScreenChangeTakesTheRest) {
   EXPECT_FALSE(Shadow().IsActive());
 }
 
+TEST_F(Windows, AWaitThatThrowsIsLoggedAndKeepsNoOtherWaitFromItsCall) {
+  StartGame();
+  InfoWindow::ShowNoInternet();
+  bool called = false;
+  Manager().WaitWindow(WindowType::Info, [] { throw std::runtime_error("the hay got wet"); });
+  Manager().WaitWindow(WindowType::Info, [&] { called = true; });
+  Press("Close");
+  EXPECT_TRUE(called);
+  ExpectError("the hay got wet");
+}
+
 TEST_F(Windows, AKindWithoutATemplateChangesNothing) {
   StartGame();
   EXPECT_ANY_THROW(Manager().ShowWindow(static_cast<WindowType>(99)));

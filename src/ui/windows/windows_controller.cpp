@@ -4,6 +4,7 @@
 
 #include "app/sound/sound_manager.h"
 #include "base/json.h"
+#include "base/log.h"
 #include "base/text.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/binder.h"
@@ -101,7 +102,7 @@ void WindowsController::WaitWindow(WindowType type, Action callback) {
 
 Routine WindowsController::CallWhenClosed(WindowType type, Action callback) {
   while (IsWindowTypeActive(type)) co_await NextFrame();
-  CallOnce(callback);
+  Log::Guard([&] { CallOnce(callback); });
 }
 
 void WindowsController::SetWindowPoint(Vec2 position) {

@@ -21,7 +21,7 @@ class WindowsController : public Component {
   static WindowsController& GetInstance() { return *_instance; }
   static bool HasInstance() { return _instance != nullptr; }
 
-  // Never null. Throws, and changes nothing, when the kind has no sound template.
+  // Never null. Throws, and changes nothing, when the kind has no template.
   BaseWindow* ShowWindow(WindowType type);
   // Null when the window is no T; it is open all the same.
   template <class T>
