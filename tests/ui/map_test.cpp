@@ -169,7 +169,7 @@ TEST_F(MapTest, TheLevelWindowInvitesToTheLanguagesNetworksUntilOneIsChosen) {
     SocialNetworkType chosen;
     Names offered;
   } cases[] = {{LangType::DE, None, {"Facebook"}},
-               {LangType::RU, None, {"VK", "OK", "Facebook"}},
+               {LangType::RU, None, {"VK", "OK"}},
                {LangType::RU, OK, {"OK"}},
                {LangType::EN, VK, {"VK"}}};
   for (const auto& test : cases) {

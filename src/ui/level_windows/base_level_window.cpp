@@ -74,6 +74,7 @@ void BaseLevelWindow::RefreshDynamicMinitop() {
 }
 
 void BaseLevelWindow::OnLoginDialogueClosed() {
+  if (_miniTopHidden) return;
   RefreshMiniTop();
   RefreshDynamicMinitop();
   AppController::GetInstance().SocialWorker->GetFriendsScore(_season, _level);

@@ -24,10 +24,10 @@ void LevelStartWindow::OnStart() {
   TakeCurrentLevel();
   AppController::GetInstance().SocialWorker->GetFriendsScore(_season, _level);
   RefreshMiniTop();
-  RefreshDynamicMinitop();
   RefreshTexts(LangElement::victoryDialogTitleStart, UserDataHolder::GetScoreForLevel(_season, _level));
   RefreshGoals(false);
   RefreshStarsGraphics(UserDataHolder::GetStarsForLevel(_season, _level));
+  RefreshDynamicMinitop();
 }
 
 void LevelStartWindow::OnPlayButtonPressed() {

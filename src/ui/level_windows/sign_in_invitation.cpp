@@ -13,11 +13,12 @@ namespace {
 
 using enum SocialNetworkType;
 
-// The network last used, or else those that are common among speakers of the language.
+// The network last used, or else those that are common among speakers of the language: VK and OK in
+// Russian, Facebook in any other.
 bool IsOffered(SocialNetworkType network) {
   const SocialNetworkType chosen = UserDataHolder::ChosenNetwork();
   if (chosen != None) return network == chosen;
-  return network == Facebook || LangManager::CurrentLanguage() == LangType::RU;
+  return (network == Facebook) != (LangManager::CurrentLanguage() == LangType::RU);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@ void StarFxController::Bind(Binder& bind) {
   bind.Read(_delay, "delay");
 }
 
+// Never more than there are stars to show.
 void StarFxController::SetStars(int stars) {
   _stars = std::min(stars, static_cast<int>(_starFX.size()));
 }

@@ -23,10 +23,10 @@ void WinLevelWindow::Init(const EndBattleResult& result) {
   TakeCurrentLevel();
   UserDataHolder::CheckForFirstLevelDone(_season, _level);
   RefreshMiniTop();
-  RefreshDynamicMinitop();
   RefreshTexts(LangElement::victoryDialogTitle, data.Points);
   RefreshGoals(true);
   RefreshStarsGraphics(data.Stars);
+  RefreshDynamicMinitop();
 }
 
 void WinLevelWindow::RefreshStarsGraphics(int stars) {
