@@ -71,6 +71,7 @@ void MapGUIController::OnEnable() {
 // Not before the start hook: the change of screen would destroy the arrival windows.
 void MapGUIController::OnStart() {
   AppController::GetInstance().Top100Controller->UpdateRating();
+  UserDataHolder::Session().seasonTutorialSession = false;
   SaleDataHolder::InitNewbiePack();
   AppController::GetInstance().PaymentController->TryInit();
   WindowsController::GetInstance().SetWindowPoint({});
@@ -182,6 +183,7 @@ void MapGUIController::LaunchSync() {
   SocialWorker& hub = *AppController::GetInstance().SocialWorker;
   if (!hub.WasLoginedBefore() || !hub.IsInternet() || hub.IsSyncStarted()) return;
   Log::Info("syncronisation started!");
+  // Shown first: a sync that fails at once hides it again before this line would have been reached.
   _syncIndicator->ShowIndicator();
   hub.StartSyncroinzation();
 }

@@ -18,7 +18,9 @@ void MapLivesDisplay::Bind(Binder& bind) {
 }
 
 void MapLivesDisplay::OnEnable() {
-  Listen(BuyLivesButton->OnClick, [] { BuyLivesWindow::Show(BuyLivesReason::Store); });
+  Listen(BuyLivesButton->OnClick, [] {
+    if (!UserDataHolder::GetUnlimitedState()) BuyLivesWindow::Show(BuyLivesReason::Store);
+  });
   Listen(UserDataHolder::PlayerUnlimChanged, &MapLivesDisplay::UpdateUnlimIndication);
   Listen(AppController::GetInstance().OnApplicationUnpause, [this] { SyncUnlimTimerControl(); });
 }

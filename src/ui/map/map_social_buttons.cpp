@@ -23,7 +23,11 @@ void MapSocialButtons::Bind(Binder& bind) {
 void MapSocialButtons::OnEnable() {
   SocialWorker& hub = *AppController::GetInstance().SocialWorker;
   Listen(_questButton->OnClick, &MapSocialButtons::OpenViralQuest);
-  Listen(_inviteButton->OnClick, [&hub] { hub.ShowInviteFriendsWindow(); });
+  Listen(_inviteButton->OnClick, [&hub] {
+    if (hub.GetCurrentType() == SocialNetworkType::None)
+      return hub.LoginAnyPlace(AuthWindowDocking::JoinFriendsFromMap);
+    hub.ShowInviteFriendsWindow();
+  });
   Listen(_gameCenterButton->OnClick, &MapSocialButtons::OnGameCenterPressed);
   Listen(hub.OnLoginFinished, [this](bool) { RefreshInviteButton(); });
   Listen(hub.OnLogoutFinished, [this](bool) { RefreshInviteButton(); });
