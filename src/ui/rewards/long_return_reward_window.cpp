@@ -20,6 +20,7 @@ void LongReturnRewardWindow::OnStart() {
 }
 
 void LongReturnRewardWindow::OnButtonClosePressed() {
+  // A second window of the kind, opened before the first paid, must not pay again.
   if (UserDataHolder::GetIsLongReturnRewardAvailable()) UserDataHolder::ConsumeLongReturnReward();
   OnWindowClose();
 }
