@@ -58,7 +58,13 @@ void RunDesktopGame(const LaunchOptions& options) {
     if (type == LogType::Error || type == LogType::Exception) std::cerr << "error: " << message << '\n';
   });
   const std::string assets = RequireAssetsFolder();
-  const Settings settings = LoadSettings(assets, options.configFile);
+  const Settings settings = [&] {
+    // The player wrote the file, and hears at once what in it is no setting.
+    const LogListener warnings([](LogType type, std::string_view message) {
+      if (type == LogType::Warning) std::cerr << "warning: " << message << '\n';
+    });
+    return LoadSettings(assets, options.configFile);
+  }();
   const DataFolderLock lock(options.dataFolder);
   SqliteStore store(StorePath(options.dataFolder));
   SystemClock clock;

@@ -1,5 +1,8 @@
 #include "platform/settings.h"
 
+#include <stdexcept>
+
+#include "base/log.h"
 #include "base/text.h"
 #include "platform/files.h"
 
@@ -18,6 +21,46 @@ Json ReadSettingsFile(const std::string& path) {
   return std::move(*values);
 }
 
+std::string_view KindOf(const Json& value) {
+  switch (value.GetType()) {
+    case Json::Type::Null:
+      return "null";
+    case Json::Type::Bool:
+      return "true or false";
+    case Json::Type::Integer:
+    case Json::Type::Real:
+      return "a number";
+    case Json::Type::String:
+      return "a text";
+    case Json::Type::Array:
+      return "a list";
+    case Json::Type::Object:
+      return "a section";
+  }
+  return "";
+}
+
+// The defaults name every setting there is, and the kind of each. A section that is empty there, such as
+// the achievements' ids, takes any names.
+void CheckAgainst(const Json& defaults, const Json& overlay, const std::string& prefix,
+                  const std::string& file) {
+  for (const auto& [key, value] : overlay.Members()) {
+    const std::string path = prefix + key;
+    const Json* usual = defaults.Find(key);
+    if (!usual) {
+      Log::Warning(
+          Format("The settings file {0} names \"{1}\", which is no setting; it is left unread", file, path));
+      continue;
+    }
+    if (KindOf(*usual) != KindOf(value)) {
+      throw std::runtime_error(Format("Cannot use the settings file {0}: \"{1}\" must be {2}, not {3}", file,
+                                      path, KindOf(*usual),
+                                      value.IsArray() || value.IsObject() ? KindOf(value) : value.Dump()));
+    }
+    if (usual->IsObject() && usual->Size() > 0) CheckAgainst(*usual, value, path + ".", file);
+  }
+}
+
 std::string_view LastKey(std::string_view path) {
   return path.substr(path.rfind('.') + 1);
 }
@@ -28,7 +71,10 @@ Settings::Settings(Json values) : _values(std::move(values)) {}
 
 Settings Settings::Load(const std::string& defaultsFile, const std::string& overlayFile) {
   Settings settings(ReadSettingsFile(defaultsFile));
-  if (!overlayFile.empty()) settings.Overlay(ReadSettingsFile(overlayFile));
+  if (overlayFile.empty()) return settings;
+  const Json overlay = ReadSettingsFile(overlayFile);
+  CheckAgainst(settings._values, overlay, "", overlayFile);
+  settings.Overlay(overlay);
   return settings;
 }
 

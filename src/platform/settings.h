@@ -13,8 +13,10 @@ class Settings {
   Settings() = default;
   explicit Settings(Json values);
 
-  // Reads the defaults, then lays the second file over them when one is named. Throws std::runtime_error with
-  // one line for the player when a file cannot be read or is not a JSON object.
+  // Reads the defaults, then lays the second file over them when one is named. A key of the second file that
+  // the defaults lack is logged as a warning. Throws std::runtime_error with one line for the player when a
+  // file cannot be read or is not a JSON object, or when the second gives a setting another kind of value
+  // than the defaults do.
   static Settings Load(const std::string& defaultsFile, const std::string& overlayFile = {});
 
   // Null when the setting is absent.

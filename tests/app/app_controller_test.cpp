@@ -5,17 +5,23 @@
 #include <thread>
 
 #include "app/dispatcher.h"
+#include "base/log.h"
 #include "engine/engine.h"
 #include "engine/services.h"
+#include "platform/files.h"
 #include "platform/key_value_store.h"
+#include "progress/user_data.h"
 #include "progress/user_data_holder.h"
 #include "support/game_test.h"
 
 namespace bw {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::EndsWith;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
 
 class AppControllerTest : public GameTest {
  protected:
@@ -128,6 +134,50 @@ TEST_F(AppControllerTest, ReplaysAreCountedUntilAnotherLevelIsPlayed) {
     EXPECT_EQ(session.sameLevelPlayedTimes, replays);
     EXPECT_EQ(session.bribeSnailsTimes, replays > 0 ? 1 : 0);
   }
+}
+
+// A setting of the wrong kind or out of range stops the game before it reads or writes the saved game: a
+// scrambler key out of range would make every record unreadable, and fresh ones would be saved over them.
+TEST_F(AppControllerTest, BadSettingsStopTheGameBeforeTheSavedGameIsTouched) {
+  StartGame();
+  UserDataHolder::Data().Coins = 1234;
+  UserDataHolder::WriteUserData();
+  QuitGame();
+  const std::string store = Files::Join(options.dataFolder, "store.db");
+  const std::string saved = *Files::Read(store);
+  options.configFile = Files::Join(options.dataFolder, "mine.json");
+  const struct {
+    const char* config;
+    const char* named;
+  } cases[] = {
+      {R"({"server": {"port": "abc"}})", "server.port"},
+      {R"({"server": {"port": 70000}})", "server.port"},
+      {R"({"scrambler": {"store": 0}})", "scrambler.store"},
+      {R"({"scrambler": {"store": 5000}})", "scrambler.store"},
+      {R"({"scrambler": {"events": "x"}})", "scrambler.events"},
+      {R"({"scrambler": {"seasons": 7.5}})", "scrambler.seasons"},
+      {R"({"social": {"vk": []}})", "social.vk"},
+  };
+  for (const auto& [config, named] : cases) {
+    ASSERT_TRUE(Files::Write(options.configFile, config));
+    EXPECT_THAT([this] { StartEngine(); }, ThrowsMessage<std::runtime_error>(HasSubstr(named))) << config;
+    EXPECT_FALSE(game) << config;
+  }
+  EXPECT_TRUE(*Files::Read(store) == saved);
+  EXPECT_FALSE(Files::Exists(store + "-wal"));
+
+  ASSERT_TRUE(
+      Files::Write(options.configFile, R"({"sever": {"port": 1}, "store": {"debug": true, "colour": 1}})"));
+  std::vector<std::string> warnings;
+  {
+    const LogListener listener([&](LogType type, std::string_view line) {
+      if (type == LogType::Warning) warnings.emplace_back(line);
+    });
+    StartGame();
+  }
+  EXPECT_THAT(warnings, Contains(HasSubstr("\"sever\"")));
+  EXPECT_THAT(warnings, Contains(HasSubstr("\"store.colour\"")));
+  EXPECT_EQ(UserDataHolder::GetCoins(), 1234);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <ctime>
 #include <optional>
 
+#include "base/log.h"
 #include "platform/desktop/data_folder_lock.h"
 #include "platform/desktop/desktop_device.h"
 #include "platform/desktop/system_clock.h"
@@ -78,6 +79,31 @@ TEST(Settings, OverlaysKeyByKeyAndNamesABadFile) {
   }
   Files::Remove(mine);
   EXPECT_THAT(load, ThrowsMessage<std::runtime_error>(HasSubstr(mine)));
+}
+
+TEST(Settings, NamesWhatIsNoSettingAndRefusesAnotherKind) {
+  const TempFolder folder;
+  const std::string defaults = folder.Path("defaults.json");
+  const std::string mine = folder.Path("mine.json");
+  ASSERT_TRUE(
+      Files::Write(defaults, R"({"server": {"host": "", "port": 10000}, "ids": {}, "cheats": false})"));
+  ASSERT_TRUE(
+      Files::Write(mine, R"({"server": {"port": 7, "hots": "x"}, "ids": {"any": "1"}, "extra": {}})"));
+  std::vector<std::string> warnings;
+  {
+    const LogListener listener([&](LogType type, std::string_view line) {
+      if (type == LogType::Warning) warnings.emplace_back(line);
+    });
+    EXPECT_EQ(Settings::Load(defaults, mine).GetInt("server.port"), 7);
+  }
+  EXPECT_THAT(warnings, ElementsAre(HasSubstr("\"server.hots\""), HasSubstr("\"extra\"")));
+
+  for (const char* bad : {R"({"server": {"port": "abc"}})", R"({"server": {"port": null}})",
+                          R"({"server": 1})", R"({"cheats": "yes"})", R"({"ids": []})"}) {
+    ASSERT_TRUE(Files::Write(mine, bad));
+    EXPECT_THAT([&] { Settings::Load(defaults, mine); }, ThrowsMessage<std::runtime_error>(HasSubstr(mine)))
+        << bad;
+  }
 }
 
 TEST(DataFolderLock, AdmitsOneCopyAtATime) {
