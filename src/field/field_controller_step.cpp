@@ -1,10 +1,10 @@
 #include <algorithm>
 
 #include "app/sound/sound_manager.h"
-#include "field/effects/field_particles_controller.h"
 #include "field/field_controller.h"
 #include "field/generation/field_generator.h"
 #include "field/items/tile.h"
+#include "level/effects/field_particles_controller.h"
 #include "level/task_controller.h"
 #include "level/tutorials/field_tutorials_contoller.h"
 

@@ -1,12 +1,6 @@
 #include "boot/components/components.h"
 #include "field/board_background.h"
 #include "field/cell.h"
-#include "field/effects/cabbage_butterfly_boom.h"
-#include "field/effects/ehinus_expode_effect.h"
-#include "field/effects/field_particles_controller.h"
-#include "field/effects/field_shake.h"
-#include "field/effects/lighting_effect.h"
-#include "field/effects/lighting_effect_controller.h"
 #include "field/field_controller.h"
 #include "field/generation/field_generator.h"
 #include "field/items/animation_events_helper.h"
@@ -54,22 +48,15 @@ void RegisterFieldComponents(ComponentRegistry& registry) {
   registry.Add<Bush>("Bush");
   registry.Add<Cabbage>("Cabbage");
   registry.Add<CabbageButterfly>("CabbageButterfly");
-  registry.Add<CabbageButterflyBoom>("CabbageButterflyBoom");
   registry.Add<Cannon>("Cannon");
   registry.Add<Cell>("Cell");
   registry.Add<Creek>("Creek");
   registry.Add<Crop>("Crop");
   registry.Add<Crow>("Crow");
-  registry.Add<EhinusExpodeEffect>("EhinusExpodeEffect");
-  registry.Add<EmmiterController>("EmmiterController");
   registry.Add<FieldController>("FieldController");
   registry.Add<FieldGenerator>("FieldGenerator");
-  registry.Add<FieldParticlesController>("FieldParticlesController");
-  registry.Add<FieldShake>("FieldShake");
   registry.Add<Hive>("Hive");
   registry.Add<Hole>("Hole");
-  registry.Add<LightingEffect>("LightingEffect");
-  registry.Add<LightingEffectController>("LightingEffectController");
   registry.Add<Locust>("Locust");
   registry.Add<Mole>("Mole");
   registry.Add<Nest>("Nest");

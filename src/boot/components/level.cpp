@@ -5,6 +5,12 @@
 #include "level/boosters/dolphin.h"
 #include "level/boosters/hoop.h"
 #include "level/boosters/tornado.h"
+#include "level/effects/cabbage_butterfly_boom.h"
+#include "level/effects/ehinus_expode_effect.h"
+#include "level/effects/field_particles_controller.h"
+#include "level/effects/field_shake.h"
+#include "level/effects/lighting_effect.h"
+#include "level/effects/lighting_effect_controller.h"
 #include "level/hud/field_gui_controller.h"
 #include "level/hud/mascot_field_image.h"
 #include "level/hud/progress_bar_controller.h"
@@ -51,6 +57,13 @@ void RegisterLevelComponents(ComponentRegistry& registry) {
   registry.Add<TutorialGuide>("TutorialGuide");
   registry.Add<TutorialHand>("TutorialHand");
   registry.Add<TutorialShade>("TutorialShade");
+  registry.Add<CabbageButterflyBoom>("CabbageButterflyBoom");
+  registry.Add<EhinusExpodeEffect>("EhinusExpodeEffect");
+  registry.Add<EmmiterController>("EmmiterController");
+  registry.Add<FieldParticlesController>("FieldParticlesController");
+  registry.Add<FieldShake>("FieldShake");
+  registry.Add<LightingEffect>("LightingEffect");
+  registry.Add<LightingEffectController>("LightingEffectController");
   registry.Add<FieldWindowsHelper>("FieldWindowsHelper");
   registry.Add<EndMovesWindow>("EndMovesWindow");
   registry.Add<ExitWindow>("ExitWindow");

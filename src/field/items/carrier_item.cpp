@@ -1,7 +1,7 @@
 #include "field/items/carrier_item.h"
 
-#include "field/effects/field_particles_controller.h"
 #include "field/field_controller.h"
+#include "level/effects/field_particles_controller.h"
 
 namespace bw {
 

@@ -5,8 +5,8 @@
 #include "app/sound/sound_manager.h"
 #include "base/text.h"
 #include "engine/scene/node.h"
-#include "field/effects/field_particles_controller.h"
 #include "field/field_controller.h"
+#include "level/effects/field_particles_controller.h"
 
 namespace bw {
 namespace {

@@ -2,9 +2,9 @@
 
 #include "engine/animation/animator.h"
 #include "engine/scene/binder.h"
-#include "field/effects/field_particles_controller.h"
 #include "field/field_controller.h"
 #include "field/items/tile.h"
+#include "level/effects/field_particles_controller.h"
 #include "level/task_controller.h"
 #include "level_data/generator_info.h"
 

@@ -1,9 +1,9 @@
 #include "field/stages/explosive_stage.h"
 
 #include "app/sound/sound_manager.h"
-#include "field/effects/field_particles_controller.h"
 #include "field/field_controller.h"
 #include "field/items/tile.h"
+#include "level/effects/field_particles_controller.h"
 #include "level/task_controller.h"
 
 namespace bw {

@@ -3,13 +3,13 @@
 #include <algorithm>
 
 #include "app/sound/sound_manager.h"
-#include "field/effects/field_particles_controller.h"
 #include "field/field_controller.h"
 #include "field/field_tools.h"
 #include "field/generation/field_generator.h"
 #include "field/items/tile.h"
 #include "field/tile_choice.h"
 #include "field/weighted_random.h"
+#include "level/effects/field_particles_controller.h"
 
 namespace bw {
 namespace {

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "field/effects/field_particles_controller.h"
 #include "field/field_controller.h"
 #include "field/item_kinds.h"
 #include "field/items/spawners/snail_lair.h"
 #include "field/items/tile.h"
+#include "level/effects/field_particles_controller.h"
 #include "level/task_controller.h"
 
 namespace bw {

@@ -1,10 +1,10 @@
 #include "field/stages/spider_stage.h"
 
-#include "field/effects/field_particles_controller.h"
 #include "field/field_controller.h"
 #include "field/items/covered_item.h"
 #include "field/items/spider.h"
 #include "field/weighted_random.h"
+#include "level/effects/field_particles_controller.h"
 
 namespace bw {
 

@@ -3,8 +3,8 @@
 #include "app/sound/sound_manager.h"
 #include "engine/animation/animator.h"
 #include "engine/scene/binder.h"
-#include "field/effects/field_particles_controller.h"
 #include "field/field_controller.h"
+#include "level/effects/field_particles_controller.h"
 #include "level/task_controller.h"
 
 namespace bw {

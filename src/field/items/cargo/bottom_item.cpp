@@ -2,8 +2,8 @@
 
 #include "engine/scene/node.h"
 #include "engine/widgets/image.h"
-#include "field/effects/field_particles_controller.h"
 #include "field/field_controller.h"
+#include "level/effects/field_particles_controller.h"
 #include "level/task_controller.h"
 
 namespace bw {

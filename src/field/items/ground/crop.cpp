@@ -4,9 +4,9 @@
 #include "app/sound/sound_manager.h"
 #include "engine/scene/node.h"
 #include "engine/widgets/image.h"
-#include "field/effects/field_particles_controller.h"
 #include "field/field_controller.h"
 #include "field/field_tools.h"
+#include "level/effects/field_particles_controller.h"
 #include "level/task_controller.h"
 
 namespace bw {

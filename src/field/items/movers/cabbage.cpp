@@ -2,11 +2,11 @@
 
 #include "engine/animation/animator.h"
 #include "engine/scene/binder.h"
-#include "field/effects/field_particles_controller.h"
 #include "field/field_controller.h"
 #include "field/items/movers/cabbage_butterfly.h"
 #include "field/items/movers/item_exit.h"
 #include "field/stages/butterfly_stage.h"
+#include "level/effects/field_particles_controller.h"
 
 namespace bw {
 

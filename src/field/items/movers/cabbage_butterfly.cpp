@@ -5,11 +5,11 @@
 #include "engine/scene/binder.h"
 #include "engine/scene/scene.h"
 #include "engine/widgets/text.h"
-#include "field/effects/field_particles_controller.h"
 #include "field/field_controller.h"
 #include "field/field_tools.h"
 #include "field/items/movers/item_exit.h"
 #include "field/items/tile.h"
+#include "level/effects/field_particles_controller.h"
 #include "level/task_controller.h"
 
 namespace bw {

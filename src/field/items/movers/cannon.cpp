@@ -5,9 +5,9 @@
 #include "engine/scene/binder.h"
 #include "engine/tween/tween.h"
 #include "engine/widgets/text.h"
-#include "field/effects/field_particles_controller.h"
 #include "field/field_controller.h"
 #include "field/field_tools.h"
+#include "level/effects/field_particles_controller.h"
 
 namespace bw {
 namespace {

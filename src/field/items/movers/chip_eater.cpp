@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "field/effects/field_particles_controller.h"
 #include "field/field_controller.h"
 #include "field/field_tools.h"
 #include "field/item_kinds.h"
 #include "field/items/tile.h"
 #include "field/tile_pool_controller.h"
+#include "level/effects/field_particles_controller.h"
 
 namespace bw {
 namespace {

@@ -2,9 +2,9 @@
 
 #include "engine/animation/animator.h"
 #include "engine/scene/binder.h"
-#include "field/effects/field_particles_controller.h"
 #include "field/field_controller.h"
 #include "field/items/movers/item_exit.h"
+#include "level/effects/field_particles_controller.h"
 #include "level/task_controller.h"
 
 namespace bw {

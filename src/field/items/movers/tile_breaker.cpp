@@ -1,10 +1,10 @@
 #include "field/items/movers/tile_breaker.h"
 
 #include "app/sound/sound_manager.h"
-#include "field/effects/field_particles_controller.h"
 #include "field/field_controller.h"
 #include "field/generation/field_generator.h"
 #include "field/items/movers/breaked.h"
+#include "level/effects/field_particles_controller.h"
 
 namespace bw {
 

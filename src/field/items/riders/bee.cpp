@@ -7,8 +7,8 @@
 #include "engine/animation/animator.h"
 #include "engine/scene/binder.h"
 #include "engine/widgets/image.h"
-#include "field/effects/field_particles_controller.h"
 #include "field/field_controller.h"
+#include "level/effects/field_particles_controller.h"
 #include "level/task_controller.h"
 
 namespace bw {

@@ -6,8 +6,8 @@
 #include "engine/animation/animator.h"
 #include "engine/scene/binder.h"
 #include "engine/services.h"
-#include "field/effects/field_particles_controller.h"
 #include "field/field_controller.h"
+#include "level/effects/field_particles_controller.h"
 
 namespace bw {
 

@@ -1,10 +1,10 @@
 #include "field/items/spawners/lair.h"
 
 #include "engine/scene/binder.h"
-#include "field/effects/field_particles_controller.h"
 #include "field/field_controller.h"
 #include "field/generation/field_generator.h"
 #include "field/items/tile.h"
+#include "level/effects/field_particles_controller.h"
 #include "level/task_controller.h"
 #include "level_data/item_values.h"
 

@@ -3,9 +3,9 @@
 #include "engine/animation/animator.h"
 #include "engine/scene/binder.h"
 #include "engine/widgets/image.h"
-#include "field/effects/field_particles_controller.h"
 #include "field/field_controller.h"
 #include "field/items/tile.h"
+#include "level/effects/field_particles_controller.h"
 #include "level/task_controller.h"
 
 namespace bw {

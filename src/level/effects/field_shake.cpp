@@ -1,4 +1,4 @@
-#include "field/effects/field_shake.h"
+#include "level/effects/field_shake.h"
 
 #include "engine/scene/node.h"
 #include "engine/services.h"

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "engine/scene/component.h"
-#include "field/effects/light_type.h"
+#include "level/effects/light_type.h"
 
 namespace bw {
 

@@ -1,4 +1,4 @@
-#include "field/effects/lighting_effect.h"
+#include "level/effects/lighting_effect.h"
 
 #include <algorithm>
 

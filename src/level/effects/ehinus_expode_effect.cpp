@@ -1,8 +1,8 @@
-#include "field/effects/ehinus_expode_effect.h"
+#include "level/effects/ehinus_expode_effect.h"
 
 #include "engine/particles/particle_system.h"
 #include "engine/scene/binder.h"
-#include "field/effects/field_shake.h"
+#include "level/effects/field_shake.h"
 
 namespace bw {
 

@@ -1,4 +1,4 @@
-#include "field/effects/cabbage_butterfly_boom.h"
+#include "level/effects/cabbage_butterfly_boom.h"
 
 #include "engine/scene/binder.h"
 #include "field/items/animation_events_helper.h"

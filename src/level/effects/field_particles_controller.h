@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "engine/scene/component.h"
-#include "field/effects/light_type.h"
 #include "field/item_coords.h"
+#include "level/effects/light_type.h"
 
 namespace bw {
 

@@ -1,7 +1,7 @@
-#include "field/effects/lighting_effect_controller.h"
+#include "level/effects/lighting_effect_controller.h"
 
 #include "engine/scene/binder.h"
-#include "field/effects/lighting_effect.h"
+#include "level/effects/lighting_effect.h"
 
 namespace bw {
 namespace {

@@ -1,10 +1,10 @@
 #include "engine/scene/scene.h"
 #include "engine/services.h"
-#include "field/effects/cabbage_butterfly_boom.h"
-#include "field/effects/ehinus_expode_effect.h"
-#include "field/effects/field_particles_controller.h"
-#include "field/effects/lighting_effect.h"
-#include "field/effects/lighting_effect_controller.h"
+#include "level/effects/cabbage_butterfly_boom.h"
+#include "level/effects/ehinus_expode_effect.h"
+#include "level/effects/field_particles_controller.h"
+#include "level/effects/lighting_effect.h"
+#include "level/effects/lighting_effect_controller.h"
 #include "support/field_test.h"
 
 namespace bw {

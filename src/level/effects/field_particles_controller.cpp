@@ -1,11 +1,11 @@
-#include "field/effects/field_particles_controller.h"
+#include "level/effects/field_particles_controller.h"
 
 #include "base/log.h"
 #include "engine/particles/particle_system.h"
 #include "engine/scene/binder.h"
 #include "engine/services.h"
-#include "field/effects/field_shake.h"
 #include "field/items/base_item.h"
+#include "level/effects/field_shake.h"
 
 namespace bw {
 namespace {
