@@ -60,7 +60,7 @@ void FieldController::OnStart() {
   _seasonLevel = std::move(level);
   _moves.SetForcedMove(FieldGenerator->GetForcedHintPositions());
 
-  TaskController->Init(*_seasonLevel);
+  TaskController->Init(*_seasonLevel, GameConstants::TEMP_REDESIGN_SCALE);
   SoundManager::PlaySound(SoundType::LevelStart);
   UserDataHolder::IncreaseAttemtps();
   _stages.Init();
@@ -82,6 +82,7 @@ void FieldController::InformAppLevelInfo() {
   session.PlayerWonLastTime = false;
   session.PlayerOpenMapFromLevel = true;
   session.PlayerQuitFromLevel = false;
+  UserDataHolder::UpdateSalesAnalyticsSession();
 }
 
 std::shared_ptr<const SeasonLevel> FieldController::LoadLevel() {

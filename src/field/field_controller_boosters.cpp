@@ -8,6 +8,7 @@
 #include "field/items/tile.h"
 #include "field/weighted_random.h"
 #include "level/task_controller.h"
+#include "progress/user_data_holder.h"
 
 // What the boosters and the supertile prizes do to the field.
 #include "field/stages/butterfly_stage.h"
@@ -116,6 +117,7 @@ void FieldController::UseTornado(Action onFieldMixed) {
   SoundManager::PlaySound(SoundType::Tornado);
   reasonOffiledMovement = ReasonsOfAMess::Huricane;
   MixField(std::move(onFieldMixed));
+  UserDataHolder::UpdateSalesAnalyticsUseBonus(BonusTypes::Mixer);
 }
 
 void FieldController::EndTornado() {

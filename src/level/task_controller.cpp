@@ -28,6 +28,7 @@ namespace {
 
 constexpr double SCORE_SOUND_INTERVAL = 0.3;
 constexpr float SMALL_PARTICLE = 0.7f;
+constexpr int PARTICLES_POOL_SIZE = 64;
 
 // Each family of goals lists "any colour" and then the seven colours in the order of the tiles.
 TaskType ColorGoal(TaskType anyColor, ItemType type) {
@@ -86,7 +87,7 @@ void TaskController::OnEnable() {
   Listen(_winButton->OnClick, &TaskController::OnWinButtonPressed);
 }
 
-void TaskController::Init(const SeasonLevel& level) {
+void TaskController::Init(const SeasonLevel& level, float scale) {
   _terms = level.terms;
   _currentTask = _taskValues = level.tasks;
   _maxSnails = level.generator.maxSnails;
@@ -94,6 +95,7 @@ void TaskController::Init(const SeasonLevel& level) {
   _maxBees = level.generator.maxBees;
   SetSteps(_terms.moves + UserDataHolder::ConsumeEverydayGiftMoves());
   _taskPanel->Init(_currentTask);
+  _particles->Init(PARTICLES_POOL_SIZE, scale);
   _progressBar->Init(_terms);
   _progressBar->RefreshProgressBar(_points);
   _achievements->StartRoutine(_achievements->ReportAchievementProgress());

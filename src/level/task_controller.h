@@ -42,7 +42,8 @@ class TaskController : public Component {
   static TaskType GetTaskTypeFromItemColor(ItemType type);
   static TaskType TileToRabbitTaskType(ItemType type);
 
-  void Init(const SeasonLevel& level);
+  // `scale` is the size of a field unit on the level screen's layers.
+  void Init(const SeasonLevel& level, float scale);
 
   void ReportTileDamaged(Tile& tile);
   void ReportSnailDestroyed(Tile& snail);

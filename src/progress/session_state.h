@@ -6,6 +6,19 @@
 
 namespace bw {
 
+// In which of the last few level sessions the player bought or used boosters and bought moves while short of
+// coins. Sessions count from 1 to 19 and round again; 0 is none. Kept for the sales reports, which read
+// nothing of it yet.
+struct SalesAnalyticsMarkers {
+  int _salesAnalyticsSessionCount = 0;
+  int _playerBoughtBonusSession = 0;
+  int _playerUseBonusSession = 0;
+  int _playerUseBonusToZero = 0;
+  int _playerBoughtMovesCoins300 = 0;
+
+  bool operator==(const SalesAnalyticsMarkers&) const = default;
+};
+
 // What the screens and windows tell one another while the game runs. None of it is saved.
 struct SessionState {
   // Where the map opens next.
@@ -47,6 +60,8 @@ struct SessionState {
   bool seasonTutorialSession = false;
   bool playerPrefsFailure = false;
   int gameSessionCounter = 0;  // Chances that the rating prompt has had.
+
+  SalesAnalyticsMarkers salesAnalytics;
 
   bool EndlessLives = false;  // The developer tools' switch.
 };

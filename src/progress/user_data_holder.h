@@ -42,6 +42,8 @@ class UserDataHolder {
   static inline Event<> OnTimersChanged;
   // Unlimited lives were granted.
   static inline Event<> PlayerUnlimChanged;
+  // A level of the map has been won for the first time. Its score is not written yet.
+  static inline Event<> OnFirstMapWin;
   // A win has been recorded and saved, on the map or in a side level.
   static inline Event<const EndBattleResult&> OnLevelWon;
   // For the games service, which passes them on while the player is signed in.
@@ -233,6 +235,16 @@ class UserDataHolder {
   static void ConsumeSeasonOfferPayment();
   static bool IsSeasonOfferPaymentTimeout();
   static void SetSeasonOfferPaymentTimeout(bool isTimeout);
+
+  // --- Sales analytics, in Session().salesAnalytics ---
+
+  // A level's field has started.
+  static void UpdateSalesAnalyticsSession();
+  static void UpdateSalesAnalyticsBoughtBonus();
+  // A booster has been used up; ask after its stock has gone down.
+  static void UpdateSalesAnalyticsUseBonus(BonusTypes type);
+  static void UpdatePlayerUseBonusToZero(BonusTypes type);
+  static void UpdatePlayerAnalyticsBoughtMoves();
 
   // --- Sync with the game server ---
 

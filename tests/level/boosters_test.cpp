@@ -40,6 +40,26 @@ TEST_F(BoostersTest, EachCostsOneFromTheStockAndNoMoveAtAnyFrameRate) {
   }
 }
 
+TEST_F(BoostersTest, EachLevelAndEachUseAreNotedForTheSalesReports) {
+  std::vector<int> sessions;
+  for (const auto& [name, type] : BOOSTERS) {
+    SCOPED_TRACE(name);
+    StartStocked();
+    const SalesAnalyticsMarkers& markers = UserDataHolder::Session().salesAnalytics;
+    sessions.push_back(markers._salesAnalyticsSessionCount);
+    EXPECT_EQ(markers._playerUseBonusSession, 0);
+    for (const int left : {1, 0}) {
+      Press(name);
+      Tap({1, 2});
+      game->Settle();
+      EXPECT_EQ(markers._playerUseBonusSession, sessions.back());
+      EXPECT_EQ(markers._playerUseBonusToZero, left == 0 ? sessions.back() : 0);
+    }
+  }
+  EXPECT_EQ(sessions[1], sessions[0] + 1);
+  EXPECT_EQ(sessions[2], sessions[0] + 2);
+}
+
 // The actor's last frames come after the field's part: the level is not at rest until the buttons are back.
 TEST_F(BoostersTest, TheLevelSettlesOnlyOnceTheBoosterHasPlayedOut) {
   StartStocked();

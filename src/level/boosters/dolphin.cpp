@@ -6,6 +6,7 @@
 #include "engine/scene/node.h"
 #include "field/field_controller.h"
 #include "field/items/base_item.h"
+#include "progress/user_data_holder.h"
 
 namespace bw {
 
@@ -20,6 +21,7 @@ Routine Dolphin::Run(FieldController& field, Ref<BaseItem> target) {
   plow.position = {x, START_Y};
   SoundManager::PlaySound(SoundType::Plow);
   std::vector<Ref<BaseItem>> ahead = field.UseDolphin(target->Coords, ExpectField());
+  UserDataHolder::UpdateSalesAnalyticsUseBonus(BonusTypes::LineVertical);
 
   // Bottom first, however many it passes in one long frame: the order of the hits is part of the rules.
   const auto height = [](const Ref<BaseItem>& item) {

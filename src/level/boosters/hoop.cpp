@@ -5,6 +5,7 @@
 #include "engine/scene/binder.h"
 #include "field/field_controller.h"
 #include "field/items/base_item.h"
+#include "progress/user_data_holder.h"
 
 namespace bw {
 
@@ -23,6 +24,7 @@ Routine Hoop::Run(FieldController& field, Ref<BaseItem> target) {
   _isUsePointPassed = false;
   _animator->Reset();
   field.PrepareHoop(*target, ExpectField());
+  UserDataHolder::UpdateSalesAnalyticsUseBonus(BonusTypes::SingleTile);
   while (!Approach(cell)) co_await NextFrame();
 
   SoundManager::PlaySound(SoundType::Pithchfork);

@@ -16,7 +16,7 @@ class TaskParticlePool {
     double lands = 0;
   };
 
-  explicit TaskParticlePool(size_t size) : _size(size) { _flights.reserve(size); }
+  explicit TaskParticlePool(size_t size = 0) : _size(size) { _flights.reserve(size); }
 
   bool IsExhausted() const { return _flights.size() >= _size; }
   const std::vector<Flight>& Flights() const { return _flights; }

@@ -1,5 +1,7 @@
 #include "level/particles/task_particles_controller.h"
 
+#include <algorithm>
+
 #include "app/sound/sound_manager.h"
 #include "base/text.h"
 #include "engine/render/canvas.h"
@@ -13,8 +15,6 @@
 namespace bw {
 
 namespace {
-
-using GameConstants::TEMP_REDESIGN_SCALE;
 
 constexpr double TASK_SOUND_INTERVAL = 0.1;
 constexpr float RABBIT_SCALE = 0.7f;
@@ -67,14 +67,15 @@ constexpr std::string_view GOAL_PICTURES[] = {"",
 // By CropType.
 constexpr std::string_view CROP_PICTURES[] = {"Crop_Beet2x2", "Crop_Carrot3x2", "Crop_Carrot2x3"};
 
-void DrawPicture(Canvas& canvas, const Picture& picture, const ParticlePose& pose) {
-  const Vec2 half = picture.size * (0.5f * TEMP_REDESIGN_SCALE * pose.scale);
+// `unit` is the size of a field unit on the layer.
+void DrawPicture(Canvas& canvas, const Picture& picture, const ParticlePose& pose, float unit) {
+  const Vec2 half = picture.size * (0.5f * unit * pose.scale);
   const auto corner = [&](float u, float v) {
     const Vec2 offset = half * Vec2{2 * u - 1, 2 * v - 1};
     return CanvasVertex{pose.position + offset.Rotated(pose.rotation), {u, v}, {}};
   };
   const CanvasVertex corners[] = {corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 1)};
-  canvas.DrawFan({&picture, Color().WithAlpha(pose.alpha), TEMP_REDESIGN_SCALE}, corners);
+  canvas.DrawFan({&picture, Color().WithAlpha(pose.alpha), unit}, corners);
 }
 
 template <class Flight>
@@ -83,14 +84,16 @@ ParticlePose PoseNow(const Flight& flight) {
 }
 
 template <class Particle>
-void DrawAll(Canvas& canvas, const TaskParticlePool<Particle>& pool) {
+void DrawAll(Canvas& canvas, const TaskParticlePool<Particle>& pool, float unit) {
   for (const auto& flight : pool.Flights()) {
-    if (flight.particle.picture) DrawPicture(canvas, *flight.particle.picture, PoseNow(flight));
+    if (flight.particle.picture) DrawPicture(canvas, *flight.particle.picture, PoseNow(flight), unit);
   }
 }
 
 template <class Particle>
 void Launch(TaskParticlePool<Particle>& pool, Particle particle) {
+  // A picture that finds no room lands at once: skipping its callback would leave the panel showing a count
+  // that is no longer true until another picture of that goal happens to land.
   if (pool.IsExhausted()) return particle.Callback();
   pool.Launch(std::move(particle), Time::SinceStart());
 }
@@ -111,6 +114,15 @@ void TaskParticlesController::OnCreate() {
   }
 }
 
+void TaskParticlesController::Init(int size, float scale) {
+  const auto room = static_cast<size_t>(std::max(size, 0));
+  _plain = TaskParticlePool<TaskParticle>(room);
+  _points = TaskParticlePool<TaskParticlePoints>(room);
+  _rabbits = TaskParticlePool<TaskParticleRabbit>(room / 8);
+  _crops = TaskParticlePool<TaskParticleCrop>(room / 4);
+  _scale = scale;
+}
+
 void TaskParticlesController::EmmitParticle(ItemCoords coords, TaskType type, Vec2 target, Action callback,
                                             float scale) {
   Launch(_plain, {Aim(coords, type, target, std::move(callback), scale), CosmeticRandom().Range(0.3f, 0.5f)});
@@ -125,7 +137,7 @@ void TaskParticlesController::EmmitCropParticle(ItemCoords coords, Vec2 target, 
                                                 Action callback) {
   TaskParticleCrop crop{Aim(coords, TaskType::Crop, target, std::move(callback), 1)};
   crop.picture = GetResources().FindPicture(CROP_PICTURES[static_cast<size_t>(cropType)]);
-  crop.start += (crop.picture->size - Vec2{CELL_SIZE, CELL_SIZE}) * Vec2{0.5f, -0.5f} * TEMP_REDESIGN_SCALE;
+  crop.start += (crop.picture->size - Vec2{CELL_SIZE, CELL_SIZE}) * Vec2{0.5f, -0.5f} * _scale;
   Launch(_crops, std::move(crop));
 }
 
@@ -167,9 +179,9 @@ void TaskParticlesController::OnParticleMoveEnded(const TaskParticleBase& partic
 }
 
 void TaskParticlesController::Draw(Canvas& canvas) {
-  DrawAll(canvas, _crops);
-  DrawAll(canvas, _rabbits);
-  DrawAll(canvas, _plain);
+  DrawAll(canvas, _crops, _scale);
+  DrawAll(canvas, _rabbits, _scale);
+  DrawAll(canvas, _plain, _scale);
   for (const auto& flight : _points.Flights()) DrawPoints(canvas, flight.particle.value, PoseNow(flight));
 }
 
@@ -177,10 +189,10 @@ void TaskParticlesController::DrawPoints(Canvas& canvas, int value, const Partic
   const std::string digits = ToText(value);
   ParticlePose place = pose;
   place.scale *= DIGIT_SCALE;
-  const float advance = DIGIT_ADVANCE * TEMP_REDESIGN_SCALE * place.scale;
+  const float advance = DIGIT_ADVANCE * _scale * place.scale;
   place.position.x -= advance * static_cast<float>(digits.size() - 1) / 2;
   for (const char digit : digits) {
-    DrawPicture(canvas, *_digits[static_cast<size_t>(digit - '0')], place);
+    DrawPicture(canvas, *_digits[static_cast<size_t>(digit - '0')], place, _scale);
     place.position.x += advance;
   }
 }

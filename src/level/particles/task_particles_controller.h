@@ -20,6 +20,10 @@ class TaskParticlesController : public Visual {
   // The picture of a goal, in the player's choice of chips; empty for none.
   static std::string GetSpriteName(TaskType type);
 
+  // Makes room for `size` goal pictures and as many points, an eighth of that for rabbits and a quarter for
+  // crops. Until then nothing flies. `scale` is the size of a field unit on this layer.
+  void Init(int size, float scale);
+
   void EmmitParticle(ItemCoords coords, TaskType type, Vec2 target, Action callback, float scale = 1);
   void EmmitRabbitParticle(ItemCoords coords, TaskType type, Vec2 target, Action callback);
   void EmmitCropParticle(ItemCoords coords, Vec2 target, CropType cropType, Action callback);
@@ -28,8 +32,6 @@ class TaskParticlesController : public Visual {
   void Draw(Canvas& canvas) override;
 
  private:
-  static constexpr size_t POOL_SIZE = 64;
-
   void OnCreate() override;
   void OnUpdate() override;
 
@@ -38,10 +40,11 @@ class TaskParticlesController : public Visual {
   void OnParticleMoveEnded(const TaskParticleBase& particle);
   void DrawPoints(Canvas& canvas, int value, const ParticlePose& pose) const;
 
-  TaskParticlePool<TaskParticle> _plain{POOL_SIZE};
-  TaskParticlePool<TaskParticleRabbit> _rabbits{POOL_SIZE / 8};
-  TaskParticlePool<TaskParticleCrop> _crops{POOL_SIZE / 4};
-  TaskParticlePool<TaskParticlePoints> _points{POOL_SIZE};
+  TaskParticlePool<TaskParticle> _plain;
+  TaskParticlePool<TaskParticleRabbit> _rabbits;
+  TaskParticlePool<TaskParticleCrop> _crops;
+  TaskParticlePool<TaskParticlePoints> _points;
+  float _scale = 1;
   std::array<PicturePtr, 10> _digits;
   double _nextTaskSound = 0;
 };
