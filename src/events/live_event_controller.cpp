@@ -12,7 +12,7 @@ namespace bw {
 constexpr int FIRST_EVENT_LEVEL = 10;
 
 void LiveEventController::Init() {
-  UserDataHolder::OnLevelWon.Subscribe(this, &LiveEventController::OnLevelWon);
+  UserDataHolder::OnFirstMapWin.Subscribe(this, &LiveEventController::OnFirstMapWin);
   StartRoutine(InitRoutine());
 }
 

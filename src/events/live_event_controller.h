@@ -6,7 +6,6 @@
 namespace bw {
 
 class LiveEventDataHolder;
-struct EndBattleResult;
 
 // What the timed events share. Each has one controller under the application object, which refreshes the
 // event at start-up and on every resume, and counts its time down.
@@ -30,7 +29,8 @@ class LiveEventController : public Component {
   // The holder is a member of the subclass.
   explicit LiveEventController(LiveEventDataHolder& holder) : _holder(holder) {}
 
-  virtual void OnLevelWon(const EndBattleResult&) {}
+  // Before the win moves the furthest open level on.
+  virtual void OnFirstMapWin() {}
   // Events open after the first ten levels. In the last season they close once the furthest open level's
   // index is past the given one.
   static bool IsOpenUpTo(int levelInLastSeason);

@@ -27,9 +27,8 @@ struct Stamp {
   bool isUtc;
 };
 
-// Written as null while it is empty.
 struct OptionalText {
-  std::string UserData::* member;
+  UnsetText UserData::* member;
 };
 
 // Older versions could write a number too big for it; that reads as 0.
@@ -137,8 +136,8 @@ struct FieldWriter {
   void operator()(Bounded field) const { writer.Value(data.*field.member); }
 
   void operator()(OptionalText field) const {
-    const std::string& text = data.*field.member;
-    text.empty() ? writer.Null() : writer.Value(text);
+    const UnsetText& text = data.*field.member;
+    text ? writer.Value(*text) : writer.Null();
   }
 
   void operator()(Stamp field) const {
@@ -177,7 +176,9 @@ struct FieldReader {
   void operator()(std::string UserData::* member) const {
     Keep(member, [](const Json& value) { return value.AsString(); });
   }
-  void operator()(OptionalText field) const { (*this)(field.member); }
+  void operator()(OptionalText field) const {
+    Keep(field.member, [](const Json& value) { return value.AsString(); });
+  }
   void operator()(LenientInt field) const { data.*field.member = json.GetInt(key); }
 
   void operator()(DateTime UserData::* member) const {

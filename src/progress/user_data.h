@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,6 +12,10 @@
 namespace bw {
 
 class Json;
+
+// A text that a new player has not got at all: it is saved as null until something, a read of the saved
+// record included, gives it a value, and from then on as a text, if need be the empty one.
+using UnsetText = std::optional<std::string>;
 
 // Everything that the player owns and has reached, as it is saved. The rules that change it are
 // UserDataHolder's. Dates are on the local clock unless marked, and the empty date means never.
@@ -57,7 +62,7 @@ struct UserData {
   bool LocalUnlimUnlimitedSolution = false;  // They are on.
   int LocalUnlimUnlimTimeLeft = 0;
   DateTime LastEnterDateTimeLocalUnlim;  // When the time left was last brought up to date.
-  std::string LastOfferPurchaseTimeLocalUnlim;
+  UnsetText LastOfferPurchaseTimeLocalUnlim;
 
   // Tutorials seen.
   bool TutorialSelectionComplete = false;
@@ -74,7 +79,7 @@ struct UserData {
   bool FistActionPurchased = false;
   std::string SpecialActionTime;
   DateTime LastOfferPurchaseDateTime;
-  std::string SeasonOfferId;
+  UnsetText SeasonOfferId;
   DateTime SeasonOfferFirstShow;
   DateTime SeasonOfferPaymentDate;
   bool IsSeasonOfferPaymentTimeout = false;
@@ -90,16 +95,16 @@ struct UserData {
   Version DataFormatVersion;
 
   // No rule reads these any more; they are kept so that a save loses nothing.
-  std::string PrevOfferStartTime;
+  UnsetText PrevOfferStartTime;
   int VideosWatched = 0;
   int MapVideoLimit = 0;
   DateTime FodderSaleTimeStart;
   bool CanShowFodderSale = true;
   int FodderSaleSeasonNumber = 0;
-  std::string ViralTractorCrewID1;
-  std::string ViralTractorCrewID2;
-  std::string ViralTractorCrewURL1;
-  std::string ViralTractorCrewURL2;
+  UnsetText ViralTractorCrewID1;
+  UnsetText ViralTractorCrewID2;
+  UnsetText ViralTractorCrewURL1;
+  UnsetText ViralTractorCrewURL2;
   std::string ViralTractorInvites;
   std::string ViralTractorCrew;
   DateTime ViralTractorTimeCase1;

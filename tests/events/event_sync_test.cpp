@@ -12,6 +12,16 @@ double SecondsLeft(const LiveEventController& event) {
 
 class EventSchedule : public LiveEventTest, public Tracked {};
 
+TEST_F(EventSchedule, TheTenthLevelOpensTheEventsWithoutCountingItself) {
+  StartGame();
+  RecordWins(10);
+  EXPECT_EQ(FlowerCount(), 0);
+  EXPECT_EQ(Streak(), 0);
+  RecordWins(1);
+  EXPECT_EQ(FlowerCount(), 1);
+  EXPECT_EQ(Streak(), 1);
+}
+
 TEST_F(EventSchedule, RollsOverAndStartsAfresh) {
   StartGame();
   SkipLevels(30);

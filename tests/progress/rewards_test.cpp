@@ -1,5 +1,6 @@
 #include <array>
 
+#include "progress/player_prefs_saver.h"
 #include "progress/progress_test.h"
 
 namespace bw {
@@ -38,7 +39,12 @@ TEST_F(Rewards, PurchasesCreditTheirGoods) {
                                                   {CoinsPack1, {7000, 0, 0, 0, 7200}},
                                                   {ChampionsBundle, {31000, 50, 50, 50, 86400}}};
   for (const auto& [type, goods] : cases)
-    EXPECT_EQ(SavedGain([&] { Holder::AddPurchase(type); }), goods) << NameOf(type);
+    EXPECT_EQ(SavedGain([&] {
+                Holder::AddPurchase(type);
+                Holder::ReportPurchaseForAction(0.99f, type);
+              }),
+              goods)
+        << NameOf(type);
   EXPECT_EQ(Holder::GetPathNotesCoins(), 1000) << "a recent payer";
 }
 
@@ -57,6 +63,56 @@ TEST_F(Rewards, SpendingIsSavedAndAnnounced) {
   EXPECT_EQ(SavedGain([] { EXPECT_TRUE(Holder::TryToConsumeBribeForSnails()); }), (Goods{-300, 0, 0, 0, 0}));
   EXPECT_EQ(SavedGain([] { EXPECT_FALSE(Holder::TryToConsumeBribeForExplosives()); }), Goods{});
   EXPECT_EQ(std::pair(coinEvents, spentSteps), std::pair(3, 100));
+}
+
+TEST_F(Rewards, EachGiftAnnouncesItsCoinsBeforeOrAfterTheSave) {
+  Tracked listener;
+  int storedWhenAnnounced = 0;
+  Holder::OnCoinsChanged.Subscribe(&listener,
+                                   [&] { storedWhenAnnounced = PlayerPrefsSaver::ReadUserData().Coins; });
+  const struct {
+    const char* name;
+    Action action;
+    bool savedFirst;
+  } cases[] = {
+      {"coins bought", [] { Holder::AddPurchase(PurchaseType::Coins2); }, true},
+      {"everyday gift", [] { Holder::ConsumeEveryDayGift(3); }, true},
+      {"first sign-in", Holder::OnSucessLoginedFirstTime, true},
+      {"release notes", Holder::AwardPathNotesCoins, true},
+      {"video", [] { Holder::GiveAdReward(1, AdRewardResults::Coins); }, true},
+      {"moves", [] { Holder::BuyMoves(100); }, true},
+      {"quest", Holder::OnQuestRewardCompleted, false},
+      {"long return", Holder::ConsumeLongReturnReward, false},
+      {"cross promotion", [] { Holder::ConsumeCrossPromoClick(); }, false},
+      {"bag", [] { Holder::Award(Holder::GetSmallBagRewards(1)); }, false},
+  };
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.name);
+    const int before = Holder::GetCoins();
+    test.action();
+    ASSERT_NE(Holder::GetCoins(), before);
+    EXPECT_EQ(storedWhenAnnounced, test.savedFirst ? Holder::GetCoins() : before);
+    EXPECT_EQ(PlayerPrefsSaver::ReadUserData().Coins, Holder::GetCoins());
+  }
+}
+
+TEST_F(Rewards, SalesMarkersNoteTheSessionOfEachPurchaseAndUse) {
+  const SalesAnalyticsMarkers& markers = Holder::Session().salesAnalytics;
+  for (int level = 0; level < 19; ++level) Holder::UpdateSalesAnalyticsSession();
+  Holder::BuyBonuses(Mixer, 1);
+  Holder::BuyMoves(100);
+  EXPECT_EQ(markers, (SalesAnalyticsMarkers{19, 19, 0, 0, 0})) << "moves bought with 700 coins left";
+  Holder::BuyMoves(500);
+  Holder::UseBonus(LineVertical);
+  Holder::UpdateSalesAnalyticsUseBonus(LineVertical);
+  EXPECT_EQ(markers, (SalesAnalyticsMarkers{19, 19, 19, 19, 19}));
+  Holder::UseBonus(Mixer);
+  Holder::UpdateSalesAnalyticsUseBonus(Mixer);
+  EXPECT_EQ(markers._playerUseBonusToZero, 19) << "a tornado is left";
+  Holder::UpdateSalesAnalyticsUseBonus(static_cast<BonusTypes>(7));
+  EXPECT_EQ(markers._playerUseBonusToZero, 0);
+  Holder::UpdateSalesAnalyticsSession();
+  EXPECT_EQ(markers, (SalesAnalyticsMarkers{1, 0, 0, 0, 0}));
 }
 
 TEST_F(Rewards, TheFirstFourBagsAreSmall) {

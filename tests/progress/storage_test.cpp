@@ -61,6 +61,17 @@ TEST_F(Storage, AFirstStartStoresANewPlayer) {
   EXPECT_EQ(record["seasons"][264]["levels"][19].Dump(), R"({"score":0,"stars":0,"normal_att":0})");
 }
 
+TEST_F(Storage, TextsThatANewPlayerLacksAreEmptyOnceTheRecordIsRead) {
+  RestartAfter();
+  Holder::WriteUserData();
+  const Json record = Unscramble("UserData");
+  for (const std::string_view key :
+       {"season_offer_id", "prev_offer_time", "viral_tractor_crew_id1", "viral_tractor_crew_id2",
+        "viral_tractor_crew_url1", "viral_tractor_crew_url2", "last_offer_purchase_time_tessaroo"}) {
+    EXPECT_EQ(record[key].Dump(), R"("")") << key;
+  }
+}
+
 TEST_F(Storage, EveryKeyKeepsItsOwnValue) {
   Json record = Unscramble("UserData");
   int serial = 0;

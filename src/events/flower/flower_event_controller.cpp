@@ -8,10 +8,6 @@
 
 namespace bw {
 
-void FlowerEventController::OnLevelWon(const EndBattleResult& result) {
-  if (result.IsFirstWin) NewLevelWin();
-}
-
 void FlowerEventController::NewLevelWin() {
   if (!CountsWins()) return;
   FlowerEventData& data = _dataHolder.Data;

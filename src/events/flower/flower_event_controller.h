@@ -30,7 +30,7 @@ class FlowerEventController : public LiveEventController {
 
  private:
   void OnCreate() override { _instance = this; }
-  void OnLevelWon(const EndBattleResult& result) override;
+  void OnFirstMapWin() override { NewLevelWin(); }
   void OnGuiControllerAnimationComplete() const;
 
   static inline Ref<FlowerEventController> _instance;

@@ -43,10 +43,6 @@ bool RoyalRumbleController::AppliesToCurrentLevel() const {
   return IsRunning() && IsLevelSuitableForEvent(app.currentSeason, app.currentLevel);
 }
 
-void RoyalRumbleController::OnLevelWon(const EndBattleResult& result) {
-  if (result.IsFirstWin) IncreaseLevel();
-}
-
 void RoyalRumbleController::IncreaseLevel() {
   if (CountsWins()) MoveTo(std::min(GetCurrentLevel(), MAX_LEVEL - 1) + 1);
 }

@@ -37,7 +37,7 @@ class RoyalRumbleController : public LiveEventController {
 
  private:
   void OnCreate() override { _instance = this; }
-  void OnLevelWon(const EndBattleResult& result) override;
+  void OnFirstMapWin() override { IncreaseLevel(); }
   void MoveTo(int level);
 
   static inline Ref<RoyalRumbleController> _instance;

@@ -31,6 +31,8 @@ void RecordMapWin(const LevelEndData& data, EndBattleResult& result) {
   const bool hasNextSeason = HasSeason(data.Season + 1);
   result.IsFirstWin = !level.IsPassed();
   result.ItemInCollection = result.IsFirstWin && endsSeason;
+  // The live events judge by the furthest open level, so they count the win before it moves on.
+  if (result.IsFirstWin) UserDataHolder::OnFirstMapWin.Raise();
   result.IsNewLevel = !endsSeason && !LevelAt(data.Season, data.LevelNumber + 1).IsPassed();
   result.IsNewSeason = endsSeason && hasNextSeason && !LevelAt(data.Season + 1, 0).IsPassed();
   result.IsNextSeasonLocked = hasNextSeason && !HasOpenSeason(data.Season + 1);
@@ -53,7 +55,7 @@ EndBattleResult UserDataHolder::EndBattle(const LevelEndData& data) {
 
   result.levelWinData = data;
   if (!data.IsSpecial) {
-    if (data.Season == 0 && data.LevelNumber == 0) Data().TutorialNormalModeComplete = true;
+    if (data.Season == 0 && data.LevelNumber == 0) ReportNormalModeTutorialComplete();
     RecordMapWin(data, result);
   }
   GiveLifeBack();

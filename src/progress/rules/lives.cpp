@@ -63,9 +63,8 @@ void UserDataHolder::RestoreLive() {
 
 void UserDataHolder::RestoreLives() {
   Data().Lives = MAX_LIVES;
-  GetState().lifeTimer = LIVE_RESTORE_TIME;
-  ChangeCoins(-LIVES_PRICE);
-  WriteUserData();
+  CalcualteLives();
+  GiveCoins(-LIVES_PRICE, CoinsEvent::BeforeSave);
 }
 
 float UserDataHolder::GetTimer() {
@@ -146,6 +145,7 @@ void UserDataHolder::TryReplaceLocalUnlimPurcahaseTime() {
   const TimeSpan away = now - std::exchange(data.LastEnterDateTimeLocalUnlim, now);
   if (restarts || away == TimeSpan()) return;
   if (away < TimeSpan()) return ClearLocalUnlimStatusThroughMap();
+  // Not below 0: a long absence would leave the map's countdown showing a negative time until it ends.
   data.LocalUnlimUnlimTimeLeft =
       static_cast<int>(std::max<int64_t>(data.LocalUnlimUnlimTimeLeft - away.WholeSeconds(), 0));
   WriteUserData();

@@ -44,6 +44,12 @@ void RestockAndReport(BonusTypes type, int count);
 // Saves, then raises the event.
 void GrantUnlimitedLives(int seconds);
 
+// Whether an operation raises the coins event before or after it saves. Each rule says which; a listener
+// that saves, or reads what is saved, sees the difference.
+enum class CoinsEvent { BeforeSave, AfterSave };
+// Adds coins and saves, with the coins event where `when` puts it.
+void GiveCoins(int64_t amount, CoinsEvent when);
+
 // Throws for a season that the record lacks.
 inline PlayerData::Season& SeasonAt(int season) {
   return UserDataHolder::Data().Seasons.at(static_cast<std::size_t>(season));

@@ -103,9 +103,14 @@ constexpr Extras EXTRAS[] = {
     {ChampionsBundle, 50, 50, 50, 24 * HOUR},
 };
 
-Extras ExtrasOf(PurchaseType type) {
+const Extras* FindExtras(PurchaseType type) {
   const auto* extras = std::ranges::find(EXTRAS, type, &Extras::type);
-  return extras == std::end(EXTRAS) ? Extras{} : *extras;
+  return extras == std::end(EXTRAS) ? nullptr : extras;
+}
+
+Extras ExtrasOf(PurchaseType type) {
+  const Extras* extras = FindExtras(type);
+  return extras ? *extras : Extras{};
 }
 
 }  // namespace
@@ -121,21 +126,24 @@ PurchaseGoods UserDataHolder::GetPurchaseGoods(PurchaseType type) {
   return goods;
 }
 
+// A pack is saved by its grant of unlimited lives, if it has one, and like every purchase by the
+// ReportPurchaseForAction that follows.
 void UserDataHolder::AddPurchase(PurchaseType type) {
   Log::Info(Format("{0} purchased", NameOf(type)));
   const PurchaseGoods goods = GetPurchaseGoods(type);
+  if (!FindExtras(type)) {
+    Data().LastPurchaseTime = GetClock().Now();
+    GiveCoins(goods.Coins, CoinsEvent::AfterSave);
+    return;
+  }
   const int previous = Data().Coins;
   Increase(Data().Coins, goods.Coins);
-  Data().LastPurchaseTime = GetClock().Now();
   for (const auto [booster, count] : goods.Bonuses) RestockAndReport(booster, count);
   FireOnCoinsChangedEvent(previous);
-  if (goods.UnlimitedSeconds > 0) {
-    GrantUnlimitedLives(goods.UnlimitedSeconds);
-  } else {
-    WriteUserData();
-  }
+  if (goods.UnlimitedSeconds > 0) GrantUnlimitedLives(goods.UnlimitedSeconds);
   if (type >= SalePack1 && type <= SalePack4) SaleDataHolder::ConsumeSalePack(0);
   if (type == GameStarterPack || type == ChampionsBundle) SaleDataHolder::ConsumeNewbiePack(0);
+  Data().LastPurchaseTime = GetClock().Now();
 }
 
 void UserDataHolder::ReportPurchaseForAction(float price, PurchaseType type) {
@@ -168,7 +176,7 @@ bool UserDataHolder::IsLastOfferReady() {
 }
 
 std::string UserDataHolder::GetSeasonOfferId() {
-  return Data().SeasonOfferId;
+  return Data().SeasonOfferId.value_or("");
 }
 
 void UserDataHolder::SetSeasonOfferId(std::string id) {

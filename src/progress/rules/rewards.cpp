@@ -22,11 +22,6 @@ Version PathNotesVersion() {
   return {1, 13, 0};
 }
 
-void GiveCoinsAndSave(int coins) {
-  ChangeCoins(coins);
-  UserDataHolder::WriteUserData();
-}
-
 std::optional<RewardData> GiftOfDay(int day) {
   using Boosters = std::vector<BonusRewardData>;
   switch (day) {
@@ -74,7 +69,7 @@ std::optional<RewardData> UserDataHolder::ConsumeEveryDayGift(int giftDay) {
   if (gift) {
     for (const auto [type, count] : gift->Bonuses) RestockAndReport(type, count);
   }
-  GiveCoinsAndSave(gift ? gift->Coins : 0);
+  GiveCoins(gift ? gift->Coins : 0, CoinsEvent::AfterSave);
   return gift;
 }
 
@@ -117,7 +112,7 @@ bool UserDataHolder::GetIsLongReturnRewardAvailable() {
 
 void UserDataHolder::ConsumeLongReturnReward() {
   Data().NeedToGetLongReturnReward = false;
-  GiveCoinsAndSave(LONG_RETURN_COINS);
+  GiveCoins(LONG_RETURN_COINS, CoinsEvent::BeforeSave);
 }
 
 bool UserDataHolder::CheckShowPathNotes() {
@@ -135,7 +130,7 @@ int UserDataHolder::GetPathNotesCoins() {
 
 void UserDataHolder::AwardPathNotesCoins() {
   Data().LastPathNotesVersion = PathNotesVersion();
-  GiveCoinsAndSave(GetPathNotesCoins());
+  GiveCoins(GetPathNotesCoins(), CoinsEvent::AfterSave);
 }
 
 DateTime UserDataHolder::CrossPromoLastShowDateTime() {
@@ -153,7 +148,7 @@ bool UserDataHolder::IsCrossPromoRewardTaken() {
 
 std::optional<RewardData> UserDataHolder::ConsumeCrossPromoClick() {
   if (std::exchange(Data().CrossPromoIsRewardTaken, true)) return std::nullopt;
-  GiveCoinsAndSave(CROSS_PROMO_COINS);
+  GiveCoins(CROSS_PROMO_COINS, CoinsEvent::BeforeSave);
   return RewardData(CROSS_PROMO_COINS, false);
 }
 
@@ -166,7 +161,7 @@ bool UserDataHolder::CanShowAdVideoForFreeCoins() {
 void UserDataHolder::GiveAdReward(int adCounter, AdRewardResults results) {
   Log::Info(Format("VIDEO REWRD {0}", adCounter));
   if (results == AdRewardResults::Coins) {
-    ChangeCoins(AD_REWARD);
+    GiveCoins(AD_REWARD, CoinsEvent::AfterSave);
     ConsumeAdVideoForFreeCoins();
   } else if (results == AdRewardResults::Supertile) {
     GivePlayerSuperTile();
@@ -179,15 +174,15 @@ void UserDataHolder::ConsumeAdVideoForFreeCoins() {
 }
 
 void UserDataHolder::OnSucessLoginedFirstTime() {
-  GiveCoinsAndSave(AUTH_REWARD);
+  GiveCoins(AUTH_REWARD, CoinsEvent::AfterSave);
 }
 
 void UserDataHolder::OnQuestRewardCompleted() {
-  GiveCoinsAndSave(QUEST_COINS);
+  GiveCoins(QUEST_COINS, CoinsEvent::BeforeSave);
 }
 
 void UserDataHolder::OnRequestSended() {
-  GiveCoinsAndSave(REQUEST_COINS);
+  GiveCoins(REQUEST_COINS, CoinsEvent::BeforeSave);
 }
 
 }  // namespace bw

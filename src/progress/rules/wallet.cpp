@@ -34,8 +34,7 @@ int* FindStock(BonusTypes type) {
 
 bool TryToPay(int price) {
   if (!UserDataHolder::CheckCoins(price)) return false;
-  ChangeCoins(-price);
-  UserDataHolder::WriteUserData();
+  GiveCoins(-price, CoinsEvent::BeforeSave);
   return true;
 }
 
@@ -45,6 +44,19 @@ void ProgressRules::ChangeCoins(int64_t amount) {
   int& coins = UserDataHolder::Data().Coins;
   const int previous = coins;
   Increase(coins, amount);
+  UserDataHolder::FireOnCoinsChangedEvent(previous);
+}
+
+void ProgressRules::GiveCoins(int64_t amount, CoinsEvent when) {
+  if (when == CoinsEvent::BeforeSave) {
+    ChangeCoins(amount);
+    UserDataHolder::WriteUserData();
+    return;
+  }
+  int& coins = UserDataHolder::Data().Coins;
+  const int previous = coins;
+  Increase(coins, amount);
+  UserDataHolder::WriteUserData();
   UserDataHolder::FireOnCoinsChangedEvent(previous);
 }
 
@@ -72,14 +84,16 @@ void UserDataHolder::FireOnCoinsChangedEvent(int previousSum) {
   GoogleAchievementsCoinsSpent(previousSum, Data().Coins);
 }
 
+// The marker is not saved, so it may follow the save.
 void UserDataHolder::BuyMoves(int price) {
-  ChangeCoins(-price);
-  WriteUserData();
+  GiveCoins(-price, CoinsEvent::AfterSave);
+  UpdatePlayerAnalyticsBoughtMoves();
 }
 
 bool UserDataHolder::TryToConsumeCoinsForTenMoves(int price) {
   if (!CheckCoins(price)) return false;
   Increase(Data().Coins, -price);
+  UpdatePlayerAnalyticsBoughtMoves();
   return true;
 }
 
@@ -122,6 +136,7 @@ int UserDataHolder::GetBonusPackagePrice(BonusTypes type) {
 }
 
 void UserDataHolder::BuyBonuses(BonusTypes type, int count) {
+  UpdateSalesAnalyticsBoughtBonus();
   ChangeCoins(-GetBonusPrice(type, count));
   AddBonus(type, count);
 }
