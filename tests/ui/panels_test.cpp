@@ -44,14 +44,15 @@ TEST_F(PanelsTest, ALossShowsAtOnceAndGainsWaitUntilTheyCanBeWatched) {
   EXPECT_FALSE(GetScene().Stage().Find("CoinsGain"));
 }
 
-TEST_F(PanelsTest, NoPanelCountsUpWhileAWindowIsOpenAndEveryPunchEndsAtRest) {
+TEST_F(PanelsTest, OnlyTheTopWindowsOwnPanelCountsUpWhileItIsOpenAndEveryPunchEndsAtRest) {
   const int start = ShownCoins();
   WindowsController::GetInstance().ShowWindow(WindowType::BuyLives);
   game->Settle();
   GainCoins(100);
   game->Wait(2);
   EXPECT_EQ(ShownCoins(), start);
-  EXPECT_EQ(TextOf("BuyLivesWindow/Coins/Label"), ToText(start));
+  // The window's own panel is the one in sight, so it counts at once.
+  EXPECT_EQ(TextOf("BuyLivesWindow/Coins/Label"), ToText(start + 100));
 
   Press("Close");
   ASSERT_TRUE(game->WaitUntil([&] { return ShownCoins() == start + 100; }));

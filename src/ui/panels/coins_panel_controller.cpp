@@ -69,7 +69,11 @@ void CoinsPanelController::OnApplicationPause(bool paused) {
 void CoinsPanelController::OnUpdate() {
   if (!_pendingSince) return;
   const double now = Time::UnscaledSinceStart();
-  if (_paused || WindowsController::GetInstance().WindowsCount() > 0) _pendingSince = now;
+  // The count waits while any window is open, except for a panel inside the top window itself: the buy
+  // windows carry their own, and waiting for their window to close would show the player a stale balance.
+  const BaseWindow* top = WindowsController::GetInstance().TopWindow();
+  const bool isCovered = top && !GetNode().IsWithin(top->GetNode());
+  if (_paused || isCovered) _pendingSince = now;
   if (now - *_pendingSince < StartDelay) return;
 
   _pendingSince.reset();
