@@ -67,6 +67,7 @@ void LevelLoader::ClearOverrides() {
 }
 
 std::shared_ptr<const Season> LevelLoader::LoadSeasonFromDisk(int seasonIndex) {
+  // A damaged stored file gives way to the built-in season, rather than leave the map without its levels.
   if (auto stored = RemoteSeasonsLoader::LoadSeason(seasonIndex + 1)) {
     return std::make_shared<const Season>(std::move(*stored));
   }

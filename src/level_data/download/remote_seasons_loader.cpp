@@ -86,6 +86,7 @@ bool RemoteSeasonsLoader::ClearRemoteSeasons() {
   PlayerPrefsSaver::ClearCollectionImages();
   GetStore().Flush();
 
+  // Each entry is tried: one that cannot go must not keep the old seasons behind it in place.
   bool isCleared = true;
   for (const std::string& name : Files::List(SeasonsFolder())) {
     const std::string path = Files::Join(SeasonsFolder(), name);

@@ -76,6 +76,7 @@ void AddGoalsFromCells(SeasonLevel& level) {
     for (const ItemData& cell : column.items) {
       for (const auto& [type, values] : cell) {
         const TaskType goal = GoalOf(type, values);
+        // A count that the file has already put at the top of the range stays there rather than wrap around.
         if (goal != TaskType::None && level.tasks[goal] < std::numeric_limits<int>::max())
           ++level.tasks[goal];
       }
