@@ -1,6 +1,8 @@
 #include "level_data/seasons_json_parser.h"
 
 #include <algorithm>
+#include <concepts>
+#include <type_traits>
 
 #include "level_data/parsing/finishing.h"
 #include "level_data/parsing/generator_reader.h"
@@ -70,11 +72,16 @@ std::string ImageNameOf(std::string_view path) {
   return ReplaceAll(slash == std::string_view::npos ? path : path.substr(slash + 1), ".png", "");
 }
 
-// Equal numbers keep their order.
+// Equal numbers keep their order. A null in a list of objects stands for nothing.
 template <class Record, class Sources, class Parse>
 std::vector<Record> ParseSorted(const Sources& sources, Parse parse) {
   std::vector<Record> records;
-  for (const auto& source : sources) records.push_back(parse(source));
+  for (const auto& source : sources) {
+    if constexpr (std::same_as<std::decay_t<decltype(source)>, Json>) {
+      if (source.IsNull()) continue;
+    }
+    records.push_back(parse(source));
+  }
   std::ranges::stable_sort(records, {}, &Record::number);
   return records;
 }

@@ -155,10 +155,12 @@ TEST(SeasonParser, CreeksBendWhereTheyAreFedFromTheSide) {
 
 TEST(SeasonParser, SortsByNumberAndKeepsTies) {
   Json season = Json::Object({{"season", 7}, {"_id", "first"}});
-  for (const char* number : {"3.5", "1", "2.5"})
+  for (const char* number : {"3.5", "1", "2.5"}) {
     season.Edit("levels").Add(LevelWith(Format(R"("level": {0})", number)));
-  const auto seasons =
-      SeasonsJsonParser::Parse(R"({"seasons": [)" + season.Dump() + R"(, {"season": 7}, {"season": "2"}]})");
+    season.Edit("levels").Add(Json());
+  }
+  const auto seasons = SeasonsJsonParser::Parse(R"({"seasons": [)" + season.Dump() +
+                                                R"(, null, {"season": 7}, {"season": "2"}]})");
   ASSERT_EQ(seasons.size(), 3u);
   EXPECT_EQ(seasons[0].number, 2);
   EXPECT_EQ(seasons[1]._id, "first");
