@@ -20,7 +20,8 @@ struct MoveInfo {
 class ItemsMoveController {
  public:
   void Prepare();
-  // A second move of the same item replaces its first.
+  // A second move of the same item replaces its first: the item arrives only once, and a batch that counted
+  // it twice would never end.
   void AddItemToMove(MoveInfo info);
   // With nothing to move, it calls back at once.
   void StartMove(Action onMoveFinished);

@@ -68,8 +68,6 @@ BodyPose PoseOf(BodyMotion::Kind kind, float time) {
       return {.scale = Vec2{1, 1} * (1 + 0.55f * Wobble(time, 0.45f, 2))};
     case Burst:
       return Bursting(time);
-    case Stretch:
-      return Squashed(-0.45f * Wobble(time, 0.5f, 1));
   }
   return {};
 }

@@ -8,7 +8,7 @@ class Node;
 // out for drawing, so the dozens that a move sets off cost nothing when nobody watches.
 class BodyMotion {
  public:
-  enum class Kind { Still, Jump, Chosen, Land, Jolt, Swell, Burst, Stretch };
+  enum class Kind { Still, Jump, Chosen, Land, Jolt, Swell, Burst };
 
   void Start(Kind kind);
   // Ends that motion, if it is the running one.

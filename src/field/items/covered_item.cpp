@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/sound/sound_manager.h"
+#include "base/log.h"
 #include "base/text.h"
 #include "engine/scene/node.h"
 #include "field/field_controller.h"
@@ -47,6 +48,8 @@ void CoveredItem::SetUpperBlockState(int level) {
 
 void CoveredItem::DecreaseUpperBlockState() {
   SetUpperBlockState(_upperBlockLevel - 1);
+  if (_upperBlockLevel >= CRATE_PICTURES)
+    Log::Info(Format("cannot play animation for upper block level: {0}", _upperBlockLevel));
   _crate.Play("Decrease");
   MyFieldController->ParticlesController->Emit("Splinters", Coords, 7);
 }

@@ -20,6 +20,8 @@ class Overlay {
   void Hide();
   void SetShown(Node& parent, bool shown);
   bool IsShown() const { return _shown; }
+  // Null while hidden.
+  Node* ShownNode() const { return _shown ? _node.Get() : nullptr; }
 
   // These do nothing while the overlay is hidden. The picture is that of the template's "Picture".
   void SetPicture(std::string_view name);

@@ -48,6 +48,8 @@ SuperTileType ToSuperTileType(FigureType figure) {
 }  // namespace
 
 ItemType Tile::ColorToTileType(ColorType color) {
+  if (static_cast<int>(color) < 0 || static_cast<int>(color) >= std::ssize(CHIP_COLORS))
+    throw std::out_of_range("color");
   return ItemDataTypeHelper::ColorToTileType(color);
 }
 
@@ -68,6 +70,8 @@ void Tile::ClearType() {
   _isSnail = _isRabbit = IsDelayedExplosive = false;
   _canDamage = rabbitTaskCounting = true;
   _worm.Hide();
+  // A squash cut short when the tile went back to the pool must not leave the next snail squeezed.
+  if (Node* snail = _snail.ShownNode()) snail->scale = {1, 1};
   CarrierItem::ClearType();
 }
 
@@ -98,6 +102,7 @@ void Tile::SetExplosiveState(int steps) {
 }
 
 void Tile::ClearExplosive() {
+  // A chip that is no longer an explosive must not blow up at the next countdown.
   IsDelayedExplosive = false;
   SetExplosiveState(-1);
 }
@@ -121,7 +126,27 @@ void Tile::SetSnailState(bool enabled) {
 }
 
 void Tile::SnailMoveAnimation() {
-  if (_isSnail) _motion.Start(BodyMotion::Kind::Stretch);
+  _squash.Stop();
+  _squash = StartRoutine(SnailSquash());
+}
+
+Routine Tile::SnailSquash() {
+  constexpr int FRAMES = 30;
+  constexpr int TURN = 15;
+  constexpr Vec2 STEP{-0.025f, 0.025f};
+  Node* snail = _snail.ShownNode();
+  if (!_isSnail || !snail) {
+    co_await NextFrame();
+    co_return;
+  }
+  const Ref<Node> pictures = snail;
+  pictures->scale = {1, 1};
+  for (int counter = FRAMES; counter > 0; --counter) {
+    pictures->scale += counter >= TURN ? STEP : STEP * -1;
+    co_await EndOfFrame();
+    if (!pictures) co_return;
+  }
+  pictures->scale = {1, 1};
 }
 
 void Tile::SetRabbitState(bool enabled) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/routines/routine.h"
+
 #include <optional>
 
 #include "field/items/carrier_item.h"
@@ -87,6 +89,8 @@ class Tile final : public CarrierItem {
   void HitChip(bool asCenter);
   void FlashLines();
   void ReportDestruction();
+  // The snail squeezes and stretches back, a step each frame.
+  Routine SnailSquash();
 
   void RefreshChipGraphics();
   void RefreshSuperGraphics();
@@ -100,6 +104,7 @@ class Tile final : public CarrierItem {
   bool _isRabbit = false;
   // Hits that arrive while another one is being played only report.
   bool _canDamage = true;
+  RoutineHandle _squash;
   Overlay _glow{"items/parts/super_glow"};
   Overlay _arrows{"items/parts/super_arrows"};
   Overlay _flower{"items/parts/super_long"};

@@ -10,11 +10,6 @@
 #include "level/task_controller.h"
 
 namespace bw {
-namespace {
-
-constexpr float GLOAT_TIME = 0.5f;
-
-}  // namespace
 
 void SnailStage::Init() {
   std::ranges::copy(_board.All<SnailLair>(ROW_BY_ROW, ItemLayerType::Back), std::back_inserter(_lairs));
@@ -31,8 +26,6 @@ bool SnailStage::KeepsFromTop(BaseItem& item) const {
 Routine SnailStage::InformBribeSnail() {
   const std::vector<Tile*> snails = FindClimbersOnTop();
   if (snails.empty()) co_return;
-  if (!Tasks().GetIsWinState()) co_await Gloat(snails);
-
   Tasks().ShowBribeSnailsWindow();
   while (Tasks().openedBribeWindow) co_await NextFrame();
   if (Tasks().bribeResult) {
@@ -41,14 +34,6 @@ Routine SnailStage::InformBribeSnail() {
     Tasks().LooseBySnail();
     _field.blockGameTillLoose = true;
   }
-}
-
-Routine SnailStage::Gloat(std::vector<Tile*> snails) const {
-  for (Tile* snail : snails) {
-    snail->SnailMoveAnimation();
-    _field.ParticlesController->Emit("Ring", snail->Coords, 1);
-  }
-  co_await Seconds(GLOAT_TIME);
 }
 
 Routine SnailStage::MoveSnails() {

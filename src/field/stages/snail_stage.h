@@ -23,9 +23,6 @@ class SnailStage final : public ClimberStage {
   bool KeepsFromTop(BaseItem& item) const override;
   bool SoundsEachRow() const override { return true; }
 
-  // Shows the player which snails the offer is about.
-  Routine Gloat(std::vector<Tile*> snails) const;
-
   std::vector<Ref<SnailLair>> _lairs;
 };
 
