@@ -46,6 +46,7 @@ void FieldController::OnEnable() {
 }
 
 void FieldController::OnDisable() {
+  blockGameTillLoose = false;
   SoundManager::Clear();
 }
 
@@ -127,6 +128,8 @@ bool FieldController::IsBusy() const {
   return _isStepRunning || _itemsMoveController.GetMoveState() || _tilesDestroyer.IsAnimated();
 }
 
+// A step locks input from its first hit to its end, stages included: a swap or a booster in the middle of the
+// stages would run a second step on the same board at once.
 bool FieldController::GetInputLockedState() const {
   return !IsStarted() || IsBusy() || TaskController->GetIsWinState() || TaskController->GetIsLooseState();
 }

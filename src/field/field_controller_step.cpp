@@ -126,6 +126,7 @@ Routine FieldController::EndStep() {
   _step = {};
   _isStepRunning = _moveStarted = false;
   wasTargetOfHoop = wasTargerOfDolphin = std::nullopt;
+  // Cleared before the report, which may begin the final bonus's own step at once.
   TaskController->ReportStepFinished();
   OnStepEnded.Raise();
 }

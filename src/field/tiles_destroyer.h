@@ -41,6 +41,8 @@ class TilesDestroyer {
   void ReportAfter(float seconds, BaseItem& item, std::function<bool()> isDestroyed);
   void ClearMainField(ItemCoords coords);
 
+  // A sequence that has been ended still counts as animated until its last report: the field must not fall
+  // under hits that are being played.
   bool IsAnimated() const { return _isRunning || _sequenceMode; }
   // Once a frame.
   void Update();

@@ -52,6 +52,8 @@ BaseItem& BuildTile(const CellEntry& entry) {
   if (cell.Contains(ItemDataType::Snail)) tile.SetSnailState(true);
   if (cell.Contains(ItemDataType::Rabbit)) tile.SetRabbitState(true);
   if (const FigureType kind = SuperTypeOf(cell); kind != FigureType::Simple) tile.ChangeSuperType(kind);
+  // Covers come last: a cocoon keeps the colour and the supertile that the chip has by then, and gives
+  // them back when it opens.
   entry.ApplyCovers(tile);
   return tile;
 }

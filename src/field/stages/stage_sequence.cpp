@@ -41,6 +41,8 @@ constexpr Turn TURN{
 struct Row {
   ReasonsOfAMess reason;
   std::vector<Turn> turns;
+  // Whether each turn after the first waits for the end of the frame.
+  bool pausesBetweenTurns = true;
 };
 
 // What follows each of the player's moves. A row plays its turns, each written TURN<&SomeStage::Routine>, and
@@ -48,7 +50,8 @@ struct Row {
 const Row SEQUENCE[] = {
     // Explosives count down; snails that have reached the top are paid off.
     {ReasonsOfAMess::SnailsDestruction,
-     {TURN<&ExplosiveStage::InformExplosive>, TURN<&SnailStage::InformBribeSnail>}},
+     {TURN<&ExplosiveStage::InformExplosive>, TURN<&SnailStage::InformBribeSnail>},
+     false},
     // Snails climb.
     {ReasonsOfAMess::SnailsMove, {TURN<&SnailStage::MoveSnails>}},
     // Lairs let out new snails.
@@ -110,7 +113,9 @@ ReasonsOfAMess StageSequence::After(ReasonsOfAMess reason) {
 }
 
 Routine StageSequence::Play(ReasonsOfAMess stage) {
-  for (const Turn& turn : FindRow(stage)->turns) {
+  const Row& row = *FindRow(stage);
+  for (const Turn& turn : row.turns) {
+    if (row.pausesBetweenTurns && &turn != &row.turns.front()) co_await EndOfFrame();
     try {
       co_await turn.play(*this);
     } catch (const std::exception& exception) {

@@ -4,15 +4,11 @@
 #include "engine/animation/animator.h"
 #include "engine/scene/binder.h"
 #include "field/field_controller.h"
+#include "field/tiles_destroyer.h"
 #include "level/effects/field_particles_controller.h"
 #include "level/task_controller.h"
 
 namespace bw {
-namespace {
-
-constexpr float BREAK_TIME = 0.25f;
-
-}  // namespace
 
 void AcornBase::Bind(Binder& bind) {
   CarrierItem::Bind(bind);
@@ -35,15 +31,16 @@ void AcornBase::HitBare(TilesDestroyer& destroyer, bool direct) {
     return destroyer.OnSingleTileDamaged(*this, false);
   }
   _hitDetected = true;
-  _anim->SetTrigger("Break");
-  destroyer.ReportAfter(BREAK_TIME, *this, true);
+  _anim->Play("Break", [this, keptDestroyer = &destroyer] { OnHideAnimEnds(*keptDestroyer); });
 }
 
-void AcornBase::OnHitPlayed() {
+void AcornBase::OnHideAnimEnds(TilesDestroyer& destroyer) {
   ReportBroken();
   MyFieldController->ParticlesController->EmmitBuubles(Coords);
-  SoundManager::PlaySound(SoundType::ExplosionBomb);
   GetNode().Destroy();
+  destroyer.ClearMainField(Coords);
+  destroyer.OnSingleTileDamaged(*this, false);
+  SoundManager::PlaySound(SoundType::ExplosionBomb);
 }
 
 void Acorn::ReportBroken() {

@@ -13,7 +13,6 @@ class AcornBase : public CarrierItem {
   void Damage(TilesDestroyer& destroyer) final { DamageActions(destroyer, true); }
   void DamageAsCenter(TilesDestroyer& destroyer) final { DamageActions(destroyer, false); }
   void DamageAsNearItem(TilesDestroyer& destroyer) final { DamageActions(destroyer, false); }
-  void OnHitPlayed() final;
 
  private:
   virtual bool NeedsDirectHit() const = 0;
@@ -22,6 +21,8 @@ class AcornBase : public CarrierItem {
   void Bind(Binder& bind) final;
   void DamageActions(TilesDestroyer& destroyer, bool direct);
   void HitBare(TilesDestroyer& destroyer, bool direct);
+  // The break has played out: the goal counts, the item goes, and only then is the hit reported.
+  void OnHideAnimEnds(TilesDestroyer& destroyer);
 
   Ref<Animator> _anim;
   RootPause _rootPause;

@@ -26,8 +26,8 @@ void BottomItem::RefreshGraphics() {
 void BottomItem::Damage(TilesDestroyer& destroyer) {
   const bool isCollected = !_rootPause.IsRunning() &&
                            !PeelFirst({Cover::Net, Cover::Lock, Cover::Root, Cover::Sand, Cover::Block});
-  if (isCollected) Collect();
   destroyer.OnSingleTileDamaged(*this, isCollected);
+  if (isCollected) Collect();
 }
 
 void BottomItem::DamageAsNearItem(TilesDestroyer& destroyer) {
