@@ -33,6 +33,8 @@ Tile* PickByColor(std::vector<Tile*> tiles, const ColorWeight& weights) {
     const ItemType kind = Tile::ColorToTileType(color);
     if (std::ranges::find(tiles, kind, &Tile::Type) != tiles.end()) kinds.Add(kind, weights.Get(color));
   }
+  // With no colour to choose from, nothing is drawn.
+  if (std::ranges::empty(kinds.Available())) return nullptr;
   const std::optional<ItemType> kind = kinds.TryGetRandom();
   if (!kind) return nullptr;
   std::erase_if(tiles, [&](const Tile* tile) { return tile->Type != *kind; });

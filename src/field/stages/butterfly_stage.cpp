@@ -63,6 +63,8 @@ Cabbage* ButterflyStage::FindMoveForCabbageButterfly(const Chosen& chosen, int c
   return FindRandomMoveForCabbageButterfly(chosen);
 }
 
+// Drawn among the free cabbages that no butterfly has chosen yet, so that the search ends even when few are
+// left; with none left the butterfly stays.
 Cabbage* ButterflyStage::FindRandomMoveForCabbageButterfly(const Chosen& chosen) const {
   const auto vacant = _board.Where<Cabbage>(COLUMN_BY_COLUMN, [&chosen](Cabbage& cabbage) {
     return !cabbage.ContainsButterfly() && !ListContains(chosen, &cabbage);

@@ -7,21 +7,10 @@
 #include "level/task_controller.h"
 
 namespace bw {
-namespace {
-
-// Long enough to see which explosives the offer is about.
-constexpr float FIZZLE_TIME = 0.5f;
-
-}  // namespace
 
 Routine ExplosiveStage::InformExplosive() {
   const std::vector<ItemCoords> spent = CountDown();
   if (spent.empty()) co_return;
-  if (!Tasks().GetIsWinState()) {
-    for (const ItemCoords cell : spent) _field.ParticlesController->Emit("Ring", cell, 1);
-    co_await Seconds(FIZZLE_TIME);
-  }
-
   Tasks().ShowBribeExplosionWindow();
   while (Tasks().openedBribeWindow) co_await NextFrame();
   if (Tasks().bribeResult) {
@@ -49,6 +38,7 @@ void ExplosiveStage::AddTimeToExplosions() const {
 }
 
 void ExplosiveStage::Explode(ItemCoords cell) const {
+  // The level is lost: no later stage, and no second offer among them, may run while the blast plays.
   _field.blockGameTillLoose = true;
   SoundManager::PlaySound(SoundType::ExplosionBomb);
   _field.ParticlesController->ShowEchinusEffect(cell, [tasks = _field.TaskController] {

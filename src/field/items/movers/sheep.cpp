@@ -22,9 +22,11 @@ void Sheep::Bind(Binder& bind) {
 }
 
 void Sheep::SetSheepRules(const std::vector<int>& quantity, const std::vector<bool>& isClockWise) {
+  // A negative count would turn the ring at every move; it counts as one.
   for (std::size_t n = 0; n < std::min(quantity.size(), isClockWise.size()); ++n) {
     if (quantity[n] != 0) _programme.push_back({std::max(quantity[n], 1), isClockWise[n]});
   }
+  // A sheep without a programme never turns, and shows no count that would suggest it does.
   if (_programme.empty()) {
     _arrow->SetActive(false);
     _turnsText->GetNode().Parent()->SetActive(false);

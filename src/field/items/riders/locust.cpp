@@ -2,11 +2,11 @@
 
 #include <span>
 
-#include "app/sound/sound_manager.h"
 #include "engine/scene/binder.h"
 #include "engine/widgets/image.h"
 #include "field/field_controller.h"
 #include "field/items/tile.h"
+#include "field/tiles_destroyer.h"
 #include "level/task_controller.h"
 
 namespace bw {
@@ -56,10 +56,9 @@ std::vector<ItemCoords> Locust::FindLandingCells() const {
 }
 
 void Locust::Damage(TilesDestroyer& destroyer) {
-  SoundManager::PlaySound(SoundType::Bug);
+  destroyer.OnSingleTileDamaged(*this, false);
   Perish();
   MyFieldController->TaskController->ReportLocustDamaged(*this, _level);
-  destroyer.OnSingleTileDamaged(*this, false);
 }
 
 void Locust::RefreshGraphics() {
