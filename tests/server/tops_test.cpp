@@ -1,4 +1,10 @@
+#include "base/json.h"
+#include "base/text.h"
 #include "engine/scene/scene.h"
+#include "engine/services.h"
+#include "platform/key_value_store.h"
+#include "progress/crypt_helper.h"
+#include "progress/player_prefs_saver.h"
 #include "server/mini_top/mini_top_champion.h"
 #include "server/online_test.h"
 #include "server/top/top_controller.h"
@@ -49,6 +55,39 @@ TEST_F(TopsTest, AListIsFetchedOnceADayUnlessThatFailed) {
   EXPECT_EQ(Top().Rating()->at(0).Name, "Ingrid Solberg");
   game->WallClock().Advance(TimeSpan::FromDays(1));
   EXPECT_EQ(RefreshAndCountRequests(), 3u);
+}
+
+// A server gone wrong may send any number of rows. A top hundred is kept of a long list, and a reply too
+// long for one is taken for a failure before it is parsed, also when an older version stored it.
+TEST_F(TopsTest, AListKeepsItsTopHundredAndAHugeReplyIsRefused) {
+  const auto storedRows = [] {
+    const std::string* stored = GetStore().Find(PlayerPrefsSaver::TOP_PLAYER_DATA);
+    if (!stored) return size_t{0};
+    return Json::Parse(*CryptHelper::Decrypt(*stored, PlayerPrefsSaver::SecretKey())).GetArray("data").size();
+  };
+  Json rows = Json::Array();
+  for (int i = 0; i < 150; ++i) rows.Add(Json::Object({{"name", Format("P{0}", i)}, {"stars", 150 - i}}));
+  sandbox.Fault("server", "replace",
+                Json::Object({{"match", "get_top"}, {"body", Json::Object({{"data", rows}}).Dump()}}));
+  Start();
+  ASSERT_EQ(Top().Rating()->size(), 100u);
+  EXPECT_EQ(Top().Rating()->back().Name, "P99");
+  EXPECT_EQ(storedRows(), 100u);
+
+  std::string huge = R"({"data":[{})";
+  for (int i = 1; i < 1'000'000; ++i) huge += ",{}";
+  huge += "]}";
+  sandbox.Fault("server", "replace", Json::Object({{"match", "get_top"}, {"body", huge}}));
+  game->WallClock().Advance(TimeSpan::FromDays(1));
+  EXPECT_EQ(RefreshAndCountRequests(), 2u);
+  EXPECT_TRUE(Top().Rating()->empty());
+  EXPECT_EQ(storedRows(), 0u);
+
+  StartEngine();
+  GetStore().SetString(PlayerPrefsSaver::TOP_PLAYER_DATA, std::string(1 << 20, 'A'));
+  Start();
+  EXPECT_EQ(Top().Rating()->at(0).Name, "Ingrid Solberg");
+  EXPECT_EQ(storedRows(), Top().Rating()->size());
 }
 
 TEST_F(TopsTest, TheWindowPlacesThePlayerAmongFriends) {

@@ -39,7 +39,10 @@ void TopPlayersData::ReadFromJson(const Json& json) {
                                  .Date()
                            : GetClock().Today();
   Data.clear();
-  for (const Json& row : json.GetArray("data")) Data.push_back(SingleRatingRecord::FromJson(row));
+  for (const Json& row : json.GetArray("data")) {
+    if (Data.size() == MOST_ROWS) break;
+    Data.push_back(SingleRatingRecord::FromJson(row));
+  }
 }
 
 std::string TopPlayersData::ToJsonString() const {

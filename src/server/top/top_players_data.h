@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -28,7 +29,12 @@ using RatingRows = std::vector<SingleRatingRecord>;
 
 // A rating, as the server sends it and as it is stored.
 struct TopPlayersData {
-  // A list without a date is today's.
+  // Both ratings are a top hundred. A longer list, and a text too long for one, come from a server gone
+  // wrong and would cost memory at every start.
+  static constexpr size_t MOST_ROWS = 100;
+  static constexpr size_t MOST_TEXT_BYTES = 256 << 10;
+
+  // A list without a date is today's. Rows beyond the hundredth are left out.
   void ReadFromJson(const Json& json);
   std::string ToJsonString() const;
 
