@@ -11,7 +11,8 @@ namespace bw {
 struct AuthenticationMessage;
 
 // The game server's operations. It keeps the session authorised, and signs in again, once, when a reply shows
-// that the session is gone. A request made while another is in flight is answered "anoter request".
+// that the session is gone. A request made while another is in flight is answered "anoter request". Each
+// request keeps its own callback, so a second request of a kind cannot leave the first one unanswered.
 class SocketWorker : public Component {
  public:
   // A real reply that reports success.

@@ -8,7 +8,8 @@ namespace bw {
 class SocialDataSaver {
  public:
   static void ReadData();
-  // Forgets the cache, in the store and in memory.
+  // Forgets the cache, in the store and in memory: the next store must not write a signed-out account's
+  // friends back.
   static void Clear();
 
   static void GetSocialData(std::vector<FriendProgress>& fProgress, std::vector<SocialProfile>& appFriends,

@@ -88,6 +88,7 @@ void SocialWorker::GetFriendsScore(int season, int level) {
 FriendsLevelScore SocialWorker::TakeFriendsScore(int season, int level, const std::string& reply) const {
   ServerDataModel::FriendProgressRoot results;
   results.ReadFromJson(reply);
+  // An error reply carries no results, and must not wipe those kept for the level.
   if (!results.IsNormal()) return {};
 
   FriendsLevelScore score{.Season = season, .Level = level};

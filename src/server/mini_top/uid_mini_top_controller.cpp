@@ -40,6 +40,7 @@ void UIDMiniTopController::InstantiateEntry(const MiniTopPersonData& item, int p
   _someOneOnLevel->SetActive(!isUnplayed);
 }
 
+// Rows are made even while the panel is hidden, so that it is full when it shows.
 UIDMiniTopEntry& UIDMiniTopController::InstantiateDummy() {
   return *_miniTopButtons.emplace_back(&Instantiate<UIDMiniTopEntry>("top/mini_top_entry", *_containerArea));
 }

@@ -63,7 +63,7 @@ void TopPlayersWindow::Init(const RatingRows* world, const RatingRows* friends,
   UpdateRating();
 }
 
-// One tab is always on.
+// One tab is always on: the two toggles are not grouped, and with both off the window would show nothing.
 void TopPlayersWindow::OnTabChanged(Toggle& tab, Toggle& other) {
   if (tab.IsOn()) {
     other.SetOn(false);
