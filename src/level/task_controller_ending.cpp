@@ -69,6 +69,7 @@ void TaskController::OnWinButtonPressed() {
 }
 
 void TaskController::FinalLevel() {
+  // The test button can start the bonus in a step whose end would start it again, and a level ends once.
   if (std::exchange(_isFinalStarted, true)) return;
   const int movesLeft = GetCurrentMoves();
   if (movesLeft <= 0) return EndLevel();
@@ -158,6 +159,7 @@ const AdditionalMovesInfo& TaskController::GetAdditionalMoves() const {
 }
 
 void TaskController::TryLooseNormalMode() {
+  // One offer at a time: a bribe window may be open over the last move's end.
   if (IsDecided() || _isOfferOpen) return;
   _isOfferOpen = true;
   _windowsHelper->ShowEndMovesWindow(GetAdditionalMoves(), _taskValues,

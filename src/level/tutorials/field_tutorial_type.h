@@ -39,7 +39,7 @@ enum class FieldTutorialType {
   Crop = 30,
   Rabbits = 31,
   Bush = 32,
-  Creek = 33,
+  Creek = 33,  // With a Latin C: a Cyrillic look-alike in a name would trip whoever types it.
   TileBreaker2 = 34,
   CabbageButterfly2 = 35,
   Stone = 36,

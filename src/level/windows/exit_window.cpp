@@ -26,9 +26,9 @@ void ExitWindow::Init(const OrderedMap<TaskType, int>& tasks, std::function<void
 }
 
 void ExitWindow::CloseWindow(bool result) {
-  if (result) GameAnalytics::LogLevelEvent("exit_level");
   OnWindowClose();
   CallOnce(_callback, result);
+  if (result) GameAnalytics::LogLevelEvent("exit_level");
 }
 
 }  // namespace bw

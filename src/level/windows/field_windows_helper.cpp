@@ -52,20 +52,29 @@ void FieldWindowsHelper::ShowVictoryWindows(const EndBattleResult& endBattleResu
   UserDataHolder::ResetPricesOfTroubles();
   UserDataHolder::Session().PlayerWonLastTime = true;
   _endBattleResult = endBattleResult;
-  RememberForMap();
-  SaleDataHolder::TryShowSaleWindow(false);
+  const AppController& app = AppController::GetInstance();
+  _holder.AddItem([this, season = app.currentSeason, level = app.currentLevel] {
+    GameToMapWindowsRedirect::SetShowChampionshipWindow(_endBattleResult, season, level);
+    ShowNextWindow();
+  });
+  _holder.AddItem([this] {
+    GameToMapWindowsRedirect::SetShowTreasureWindow(_endBattleResult.GetOpenedBagIndex(), _endBattleResult);
+    ShowNextWindow();
+  });
+  // The sale window stays under the win window, which opens at once.
+  _holder.AddItem([this] {
+    SaleDataHolder::TryShowSaleWindow(false);
+    ShowNextWindow();
+  });
   _holder.AddItem([this] { ShowWinWindow(); });
+  _holder.AddItem([this] {
+    GameToMapWindowsRedirect::SetShowItemFoundWindow(_endBattleResult);
+    ShowNextWindow();
+  });
   _holder.AddItem([this] { ShowAppRateWindow(); });
   _holder.AddItem([this] { FinalLoad(_isGameNextScene); });
   for (const auto& node : _hideOnWinWindowOpened) node->SetActive(false);
   ShowNextWindow();
-}
-
-void FieldWindowsHelper::RememberForMap() const {
-  const AppController& app = AppController::GetInstance();
-  GameToMapWindowsRedirect::SetShowChampionshipWindow(_endBattleResult, app.currentSeason, app.currentLevel);
-  GameToMapWindowsRedirect::SetShowTreasureWindow(_endBattleResult.GetOpenedBagIndex(), _endBattleResult);
-  GameToMapWindowsRedirect::SetShowItemFoundWindow(_endBattleResult);
 }
 
 void FieldWindowsHelper::ShowWinWindow() {
@@ -102,6 +111,7 @@ void FieldWindowsHelper::ShowEndMovesWindow(const AdditionalMovesInfo& addMovesI
   Show<EndMovesWindow>(WindowType::EndMoves).Init(addMovesInfo, tasks, std::move(callback));
 }
 
+// Not once the level is decided or an offer is open: the level would be lost twice.
 void FieldWindowsHelper::ShowExitLevelWindow() {
   if (!_taskController->CanLeave()) return;
   auto& window = Show<ExitWindow>(WindowType::LevelExit);

@@ -27,7 +27,6 @@ class FieldWindowsHelper : public Component {
   void Bind(Binder& bind) override;
 
   void ShowNextWindow();
-  void RememberForMap() const;
   void ShowWinWindow();
   void ShowSideLevelWinWindow();
   void ShowAppRateWindow();

@@ -55,6 +55,7 @@ void DataMerger::MergeOldDataWithUserData(const OldDataModel::RootObject& old, U
   record.Pitchfork = player.boosters.pitchfork;
   record.Plow = player.boosters.plow;
   record.Tornados = player.boosters.tornado;
+  // On the local clock, as the lives rule reads it: the UTC hours taken for local ones would be a zone off.
   if (player.lives_last_use > 0) record.LiveTime = TimeUtils::GetLocalDateTime(player.lives_last_use);
 }
 
