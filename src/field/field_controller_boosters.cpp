@@ -6,13 +6,12 @@
 #include "field/field_controller.h"
 #include "field/item_kinds.h"
 #include "field/items/tile.h"
+#include "field/stages/butterfly_stage.h"
 #include "field/weighted_random.h"
 #include "level/task_controller.h"
 #include "progress/user_data_holder.h"
 
 // What the boosters and the supertile prizes do to the field.
-#include "field/stages/butterfly_stage.h"
-
 namespace bw {
 namespace {
 

@@ -131,6 +131,8 @@ Routine FieldController::EndStep() {
   OnStepEnded.Raise();
 }
 
+// A tutorial shows no hint, but brings its pointer back after a swap that made nothing; a field without a
+// move is shuffled even then, or the player would be stuck.
 bool FieldController::HintOrMix() {
   if (const std::optional<CellSwap> move = _moves.CheckPossibleMoves(); move && ValidatePositions()) {
     if (TutorialsContoller->IsTutorialComplete()) {

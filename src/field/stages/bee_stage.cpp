@@ -26,6 +26,8 @@ Bee* BeeStage::AddBee(ItemCoords coords, int level) {
   return static_cast<Bee*>(AddRider(coords, level));
 }
 
+// Counted afresh each time: a release onto a cell that a bee still holds adds no bee, and must not take up
+// room under the level's limit for good.
 int BeeStage::BeesOnField() const {
   return static_cast<int>(std::ranges::count_if(_board.Riders<Bee>(), [this](const Bee* bee) {
     BaseItem* carrier = _board.Main(bee->Coords);

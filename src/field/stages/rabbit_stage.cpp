@@ -8,6 +8,7 @@
 #include "field/field_controller.h"
 #include "field/items/spawners/rabbit_lair.h"
 #include "field/items/tile.h"
+#include "field/weighted_random.h"
 #include "level/task_controller.h"
 
 namespace bw {
@@ -65,7 +66,12 @@ Routine RabbitStage::RabbitLairLogic() {
   if (room <= 0) co_return;
   std::vector<Ref<RabbitLair>> ready;
   std::ranges::copy_if(_lairs, std::back_inserter(ready), &RabbitLair::CheckCanSpawn);
-  KeepRandom(ready, room);
+  // With more lairs ready than there is room, the ones that release are drawn one by one, in the order drawn.
+  if (std::ssize(ready) > room) {
+    std::vector<Ref<RabbitLair>> drawn;
+    while (std::ssize(drawn) < room) drawn.push_back(TakeRandom(ready));
+    ready = std::move(drawn);
+  }
 
   std::vector<RoutineHandle> releases;
   for (const Ref<RabbitLair>& lair : ready) releases.push_back(lair->StartRoutine(lair->SpawnRabbitAtLair()));

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "app/sound/sound_manager.h"
 #include "base/text.h"
 #include "engine/animation/animator.h"
 #include "engine/scene/binder.h"
 #include "engine/widgets/image.h"
 #include "field/field_controller.h"
+#include "field/tiles_destroyer.h"
 #include "level/effects/field_particles_controller.h"
 #include "level/task_controller.h"
 
@@ -47,15 +47,14 @@ void Bee::Damage(TilesDestroyer& destroyer) {
     _level = 1;
     RefreshGraphics();
     _animator->Play("Transition");
-    SoundManager::PlaySound(SoundType::Metal);
     field.ParticlesController->Emit("Shards", Coords, 6);
     field.TaskController->ReportBee2Damaged(*this);
-  } else {
-    SoundManager::PlaySound(SoundType::Bug);
-    Perish();
-    field.TaskController->ReportBeeDamaged(*this);
+    destroyer.OnSingleTileDamaged(*this, false);
+    return;
   }
   destroyer.OnSingleTileDamaged(*this, false);
+  Perish();
+  field.TaskController->ReportBeeDamaged(*this);
 }
 
 void Bee::RefreshGraphics() {
