@@ -11,11 +11,8 @@ namespace bw {
 Routine SpiderStage::SpiderLogic() {
   constexpr float PAUSE = 0.1f;
   if (_field.IsNetDamagedInThisTurn()) co_return;
-  const std::vector<Spider*> spiders = _board.All<Spider>(COLUMN_BY_COLUMN);
-  if (spiders.empty()) co_return;
   co_await Seconds(PAUSE);
-
-  for (Spider* spider : spiders) {
+  for (Spider* spider : _board.All<Spider>(COLUMN_BY_COLUMN)) {
     std::vector<CoveredItem*> candidates;
     CellGrid<bool> walked;
     NetCandidatesAdd(spider->Coords, candidates, walked);

@@ -2,6 +2,7 @@
 
 #include "app/sound/sound_manager.h"
 #include "field/field_controller.h"
+#include "field/tiles_destroyer.h"
 #include "level/task_controller.h"
 
 namespace bw {
@@ -10,9 +11,9 @@ void BackItem::Damage(TilesDestroyer& destroyer) {
   const bool destroy = LoseGrade();
   SoundManager::PlaySound(SoundType::Stone);
   ShowHit();
+  destroyer.OnSingleTileDamaged(*this, destroy);
   if (destroy && !std::exchange(_destroyReported, true))
     MyFieldController->TaskController->ReportBackItemDestroyed(*this);
-  destroyer.OnSingleTileDamaged(*this, destroy);
 }
 
 }  // namespace bw

@@ -1,6 +1,5 @@
 #include "field/items/movers/cabbage_butterfly.h"
 
-#include "app/sound/sound_manager.h"
 #include "engine/animation/animator.h"
 #include "engine/scene/binder.h"
 #include "engine/scene/scene.h"
@@ -38,7 +37,6 @@ void CabbageButterfly::Selfdestroy() {
 
 void CabbageButterfly::OnLanded() {
   Instantiate("effects/butterfly_boom", *GetNode().Parent()).position = GetNode().position;
-  SoundManager::PlaySound(SoundType::Cocoon);
   SpawnCocoons();
 }
 

@@ -1,6 +1,5 @@
 #include "field/items/movers/cannon.h"
 
-#include "app/sound/sound_manager.h"
 #include "engine/animation/animator.h"
 #include "engine/scene/binder.h"
 #include "engine/tween/tween.h"
@@ -39,7 +38,6 @@ void Cannon::Damage(TilesDestroyer& destroyer) {
 void Cannon::DecreaseLives() {
   SetLives(_lives - 1);
   FieldParticlesController& particles = *MyFieldController->ParticlesController;
-  SoundManager::PlaySound(SoundType::Metal);
   _motion.Start(_lives > 0 ? BodyMotion::Kind::Jolt : BodyMotion::Kind::Burst);
   particles.Emit("Shards", Coords, _lives > 0 ? 3 : 9);
   if (_lives == 0) particles.EmmitBuubles(Coords);
@@ -51,7 +49,6 @@ void Cannon::PlayShot(ItemCoords target) {
   Tween::Rotate(*_aim, _restingAim, AIM_RETURN).SetDelay(AIM_HOLD);
   _animator->Play("Fire");
   MyFieldController->ParticlesController->EmmitBuubles(Coords);
-  SoundManager::PlaySound(SoundType::Drop);
 }
 
 }  // namespace bw

@@ -1,6 +1,5 @@
 #include "field/items/movers/tile_breaker.h"
 
-#include "app/sound/sound_manager.h"
 #include "field/field_controller.h"
 #include "field/generation/field_generator.h"
 #include "field/items/movers/breaked.h"
@@ -16,7 +15,6 @@ void TileBreaker::OnLanded() {
   ++broken.LifeTime;
   field.GetBoard().Put(broken, Coords);
   field.ParticlesController->Emit("Clods", Coords, 8);
-  SoundManager::PlaySound(SoundType::Stone);
 }
 
 }  // namespace bw

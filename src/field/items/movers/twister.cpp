@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "app/sound/sound_manager.h"
 #include "field/field_controller.h"
 #include "field/items/tile.h"
 #include "field/tile_choice.h"
@@ -49,7 +48,6 @@ void Twister::OnLanded() {
   if (!EatChip()) return;
   MyFieldController->GetBoard().Put(*this, Coords);
   MyFieldController->ParticlesController->Emit("Leaves", Coords, 6);
-  SoundManager::PlaySound(SoundType::SwapBack);
 }
 
 }  // namespace bw
