@@ -44,14 +44,14 @@ std::shared_ptr<std::string> StartUpload() {
   try {
     AESCryptoHelper::SaveToFile(
         path, Json::Object({{"log", Logger::GetLogString()}, {"prefs", PrefsParser::GetAllPrefs()}}).Dump());
+    CloudServicesHelper::SendFile(path, [outcome, path](bool completed) {
+      *outcome = completed ? "ok" : "error";
+      Files::Remove(path);
+    });
   } catch (const std::exception& exception) {
     Logger::LogException(exception);
     return nullptr;
   }
-  CloudServicesHelper::SendFile(path, [outcome, path](bool completed) {
-    *outcome = completed ? "ok" : "error";
-    Files::Remove(path);
-  });
   return outcome;
 }
 
