@@ -77,6 +77,8 @@ TEST_P(FriendsTest, TheChampionPostsAndTheHarvestCounts) {
                                                                      : "dk"}}));
   Press("Share");
   PressWhenOffered("Share");
+  // OK posts through a page, and a page that does not load is the web view's error.
+  if (network == Network::OK) ExpectError("Error from webView: ");
   Until([] { return !WindowsController::GetInstance().IsWindowTypeActive(Champion); });
   ASSERT_EQ(Sent(network).size(), 1u);
   const std::string post = Sent(network)[0].DumpPretty();

@@ -45,6 +45,8 @@ void AvatarLoader::LoadAvatar(std::string avatarUrl, std::string id, bool write)
 Routine AvatarLoader::Load(std::string url, std::string id, bool write) {
   co_await EndOfFrame();
   const std::string path = CachePath(id);
+  // A cache file that cannot be read, or written, costs only the cache: the picture is still fetched and
+  // shown.
   PicturePtr picture = ReadCached(path);
   if (!picture && GetNetwork().IsReachable()) {
     // The network layer refuses anything but http and https.

@@ -45,7 +45,6 @@ void GooglePlayGamesWindow::OnLoginButtonPressed() {
   app.GoogleGameCenterController->Authenticate([self = Ref(this)](bool success) {
     if (!self) return;
     self->UpdateAchievementsButton(success);
-    if (!success) self->_messageText->SetElement(LangElement::auth_dialog_connect_fail);
   });
 }
 

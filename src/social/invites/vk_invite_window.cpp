@@ -4,6 +4,7 @@
 #include <set>
 
 #include "app/text/lang_manager.h"
+#include "base/log.h"
 #include "base/text.h"
 #include "engine/scene/binder.h"
 #include "engine/scene/scene.h"
@@ -79,6 +80,14 @@ void VkInviteWindow::OnEnable() {
 void VkInviteWindow::ShowFriends(std::vector<SocialProfile> friends) {
   _invitableFriends = std::move(friends);
   FindFriends(_lastFindText);
+}
+
+void VkInviteWindow::SetIsFromViralQuest(VKInviteWindowDocking docking, int completedTasks,
+                                         bool isFromPaywall) {
+  _docking = docking;
+  _completedTasks = completedTasks;
+  _isFromPaywall = isFromPaywall;
+  Log::Info(Format("Init viraL:{0}", completedTasks));
 }
 
 void VkInviteWindow::OnUpdate() {

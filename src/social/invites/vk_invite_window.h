@@ -12,12 +12,17 @@ class Text;
 class TextInput;
 class VkInviteFriendNode;
 
+// Where the invitations were asked for.
+enum class VKInviteWindowDocking { Usual = 0, FromQuest = 1, Tutorial = 2 };
+
 // Pages of VK friends who don't play yet, with a search. VK takes one invitation at a time, so each friend
 // has a button; it stays off for the rest of the run once they have been invited.
 class VkInviteWindow : public WindowWithCloseButton {
  public:
   // Shows these in place of the player's own friends.
   void ShowFriends(std::vector<SocialProfile> friends);
+  // Kept for the opener; the window itself works the same from everywhere.
+  void SetIsFromViralQuest(VKInviteWindowDocking docking, int completedTasks, bool isFromPaywall);
 
  private:
   void Bind(Binder& bind) override;
@@ -44,6 +49,9 @@ class VkInviteWindow : public WindowWithCloseButton {
   std::string _lastFindText;
   int _page = 0;
   float _timer = 0;
+  VKInviteWindowDocking _docking = VKInviteWindowDocking::Usual;
+  int _completedTasks = 0;
+  bool _isFromPaywall = false;
 };
 
 }  // namespace bw

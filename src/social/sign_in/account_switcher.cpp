@@ -18,6 +18,7 @@ constexpr float FACEBOOK_LOCK_SECONDS = 8;
 
 void AccountSwitcher::Bind(Binder& bind) {
   bind.Child(_logoutIndication, "Busy");
+  bind.Read(_loginLogLine, "loginLogLine");
   std::vector<std::string> names;
   bind.Read(names, "locks");
   for (const std::string& name : names) {
@@ -46,7 +47,7 @@ void AccountSwitcher::AuthBy(SocialNetworkType network, Action then) {
   }
   SocialHub().Login(network, [self = Ref(this), network, then](const LoginResponse& response) {
     if (!self) return;
-    Log::Info("On Login Finished");
+    Log::Info(self->_loginLogLine);
     self->SetBusy(false);
     if (response.IsSuccess()) return then();
     if (response.Code == LoginResponse::CODE_CANCEL) return;

@@ -27,6 +27,8 @@ class AccountSwitcher : public Component {
 
   Ref<Node> _logoutIndication;
   std::vector<Ref<Button>> _lockedButtons;
+  // Each window that signs in this way has its own line in the log.
+  std::string _loginLogLine = "On Login Finished";
   Tween _timeout;
 };
 

@@ -143,6 +143,8 @@ void AuthWindow::OnLoginFinished(const LoginResponse& response) {
     return;
   }
   ShowAttemptIndication(false, None);
+  // From the menu the close takes this window away too: the menu goes on, and a sign-in window left behind
+  // would stand in its way.
   AuthFailWindow::Show(
       _lastAttempt, [self = Ref(this)] { self->PressNetwork(self->_lastAttempt); },
       [self = Ref(this)] { self->OnButtonClosePressed(); });

@@ -71,7 +71,14 @@ void QuestWindow::RefreshWindow() {
   }
   _levelsDone->SetText(
       TaskText(LangElement::quest_mobile_levels, quest.Levels ? LEVELS : quest.LevelsCount, LEVELS));
-  _ingameFriends->SetText(TaskText(LangElement::quest_mobile_share, quest.Friends, 1));
+  constexpr int FRIENDS = ViralController::QUEST_FRIENDS;
+  _ingameFriends->SetText(TaskText(LangElement::quest_mobile_friends,
+                                   !isSignedIn     ? 0
+                                   : quest.Friends ? FRIENDS
+                                                   : quest.FriendsCount,
+                                   FRIENDS));
+  if (ViralController::QuestShareMode)
+    _ingameFriends->SetText(TaskText(LangElement::quest_mobile_share, quest.Friends, 1));
   _getButtonText->SetText(
       Format(LangManager::GetText(LangElement::btn_getReward), GameConstants::QUEST_COINS));
   _getButton->SetInteractable(quest.IsRewardDue());

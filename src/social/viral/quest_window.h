@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "social/viral/viral_data_model.h"
 #include "ui/windows/window_with_close_button.h"
 
 namespace bw {
@@ -17,6 +18,10 @@ class QuestWindow : public WindowWithCloseButton {
   void AddPlayMoreCallback(Action callback) { _playMoreCallback = std::move(callback); }
   void OnButtonClosePressed() override { CloseWindow(); }
   void CloseWindow();
+  // Counting the sign-in, which the quest no longer asks for, as done.
+  static int GetCompletedTask(const ViralDataModel::ViralQuestData& data) {
+    return 1 + data.Levels + data.Friends;
+  }
 
  private:
   void Bind(Binder& bind) override;

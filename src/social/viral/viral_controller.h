@@ -18,6 +18,9 @@ struct RootObject;
 class ViralController {
  public:
   static constexpr int QUEST_LEVELS = 10;
+  static constexpr int QUEST_FRIENDS = 3;
+  // The quest's third task is to share the game, in place of bringing three friends in.
+  static constexpr bool QuestShareMode = true;
 
   static void Init();
   static void MergeWithOldData(const OldDataModel::RootObject& oldData);

@@ -41,6 +41,7 @@ struct ViralData {
 
 // How far the player is with the quest.
 struct ViralQuestData {
+  // Once taken, never again: the reward would otherwise be paid twice.
   bool IsRewardDue() const { return Friends && Levels && !AlreadyCompleted; }
 
   // The game was shared.

@@ -49,7 +49,7 @@ void WebViewObject::OnUpdate() {
   using Kind = WebView::Result::Kind;
   const auto result = _webView->Poll();
   if (!result) return;
-  if (result->kind == Kind::Error) Log::Warning("Error from webView: " + result->text);
+  if (result->kind == Kind::Error) Log::Error("Error from webView: " + result->text);
   const bool hasText = result->kind == Kind::Token || result->kind == Kind::Redirect;
   Finish(hasText ? std::optional(result->text) : std::nullopt);
 }
