@@ -5,10 +5,14 @@
 
 namespace bw {
 
-static Json ProductParameters(PurchaseType type, std::string_view id, std::string_view currency) {
+namespace {
+
+Json ProductParameters(PurchaseType type, std::string_view id, std::string_view currency) {
   const auto contentType = static_cast<int>(FBAnalyticsController::GetInitiatedCheckoutType(type));
   return Json::Object({{"fb_content_type", contentType}, {"fb_content_id", id}, {"fb_currency", currency}});
 }
+
+}  // namespace
 
 void FBAnalyticsController::OnApplicationPause(bool paused) {
   if (!paused) ActivateFB();

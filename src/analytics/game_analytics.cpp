@@ -10,9 +10,13 @@
 
 namespace bw::GameAnalytics {
 
-static Json CurrentLevel() {
+namespace {
+
+Json CurrentLevel() {
   return Json::Object({{"level", AppController::GetInstance().GetCurrentReadableLevelNubmer()}});
 }
+
+}  // namespace
 
 void Init() {
   AnalyticsSdks::Analytics().logging = true;

@@ -9,13 +9,17 @@
 
 namespace bw {
 
-static void CollectMarked(const Node& parent, bool atAnyDepth, std::vector<Node*>& marked) {
+namespace {
+
+void CollectMarked(const Node& parent, bool atAnyDepth, std::vector<Node*>& marked) {
   for (const auto& child : parent.Children()) {
     if (!child->IsActiveSelf()) continue;
     if (child->GetComponent<GameUI>()) marked.push_back(child.get());
     if (atAnyDepth) CollectMarked(*child, true, marked);
   }
 }
+
+}  // namespace
 
 void TestMenuDpadController::Bind(Binder& bind) {
   bind.Read(GuiError, "error");

@@ -8,8 +8,11 @@
 #include "progress/user_data_holder.h"
 
 namespace bw {
+namespace {
 
 constexpr int FIRST_EVENT_LEVEL = 10;
+
+}  // namespace
 
 void LiveEventController::Init() {
   UserDataHolder::OnFirstMapWin.Subscribe(this, &LiveEventController::OnFirstMapWin);

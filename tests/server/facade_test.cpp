@@ -70,6 +70,7 @@ TEST_F(FacadeTest, APageHandsBackOneAnswer) {
   EXPECT_EQ(Open(Page()), "hello");
   EXPECT_EQ(Open("app://done#token=1", "app://done"), "app://done#token=1");
   EXPECT_EQ(Open(Page() + "-missing"), std::nullopt);
+  ExpectError("Error from webView: the page did not load");
   sandbox.Control("device", "cancel");
   EXPECT_EQ(Open(Page()), std::nullopt);
 
@@ -88,6 +89,7 @@ TEST_F(FacadeTest, ADesktopHasNoWebViewOrShareSheet) {
   options.configFile.clear();
   Start();
   EXPECT_EQ(Open(Page()), std::nullopt);
+  ExpectError("Error from webView: unavailable");
   EXPECT_FALSE(Share());
 }
 

@@ -2,9 +2,13 @@
 
 namespace bw {
 
-static Json OrNull(const AnalyticsEvent::OptionalText& text) {
+namespace {
+
+Json OrNull(const AnalyticsEvent::OptionalText& text) {
   return text ? Json(*text) : Json();
 }
+
+}  // namespace
 
 Json AnalyticsEvent::ToDictionary() const {
   return Json::Object({

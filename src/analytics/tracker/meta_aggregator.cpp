@@ -7,7 +7,11 @@
 
 namespace bw::MobileEventTracker {
 
+namespace {
+
 constexpr const char* RECIEVED_TIME_KEY = "mtLastRecievedEventTime";
+
+}  // namespace
 
 int64_t MetaAggregator::UnixTimeNow() {
   return GetClock().UtcNow().ToUnixSeconds();

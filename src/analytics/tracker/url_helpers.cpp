@@ -4,8 +4,10 @@
 
 namespace bw::MobileEventTracker::UrlHelpers {
 
+namespace {
+
 // Stricter than a browser's form encoding: only the unreserved characters of RFC 3986 stay.
-static std::string Escape(std::string_view text) {
+std::string Escape(std::string_view text) {
   std::string escaped;
   for (const char c : text) {
     const bool isAlphanumeric = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
@@ -14,6 +16,8 @@ static std::string Escape(std::string_view text) {
   }
   return escaped;
 }
+
+}  // namespace
 
 std::string ToQueryString(const Json& request, const std::string& key, const std::string& prefix) {
   const std::string name = prefix.empty() ? key : Format("{0}[{1}]", prefix, key);

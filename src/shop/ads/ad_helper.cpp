@@ -16,9 +16,12 @@
 #include "ui/windows/windows_controller.h"
 
 namespace bw {
+namespace {
 
 constexpr int SESSIONS_PER_VIDEO = 2;
 constexpr float RESULT_DELAY_SECONDS = 1.5f;
+
+}  // namespace
 
 void AdHelper::Bind(Binder& bind) {
   bind.Child(attemptIndicator, "AttemptIndicator");
@@ -80,6 +83,7 @@ Routine AdHelper::ResultResolver(bool rewarded) {
   if (_isInResultResolver || !_isWaitForResult) co_return;
   _isInResultResolver = true;
   co_await Seconds(RESULT_DELAY_SECONDS);
+  // Cleared before the award, which may ask for the next video at once.
   _isInResultResolver = false;
   _isWaitForResult = false;
   ShowIndication(false);

@@ -6,9 +6,12 @@
 #include "engine/services.h"
 
 namespace bw {
+namespace {
 
 constexpr int MAX_RETRIES = 5;
 constexpr float RELOAD_DELAY_SECONDS = 10;
+
+}  // namespace
 
 AdmobAdapter::AdmobAdapter(std::string videoId)
     : _sdk(GetNetwork(), GetSettings()), videoAdUnitId(std::move(videoId)) {}
@@ -51,6 +54,7 @@ void AdmobAdapter::OnLoaded(std::optional<RewardedAd> ad, const std::string& err
 }
 
 void AdmobAdapter::ShowVideoAds() {
+  // Without a video the helper would keep its shadow up for ever: it hears of a close without reward at once.
   if (!rewardedAd) return OnClosed(false);
   _sdk.Show(*std::exchange(rewardedAd, std::nullopt), std::bind_front(&AdmobAdapter::OnClosed, this));
 }

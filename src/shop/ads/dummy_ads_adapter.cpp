@@ -1,8 +1,11 @@
 #include "shop/ads/dummy_ads_adapter.h"
 
 namespace bw {
+namespace {
 
 constexpr float STEP_SECONDS = 2;
+
+}  // namespace
 
 void DummyAdsAdapter::LoadVideoAd() {
   _isVideoLoadingStarted = true;

@@ -18,6 +18,8 @@
 namespace bw {
 namespace {
 
+// One free life a day: an answer that comes after the window has closed, or after another request has paid,
+// pays nothing more.
 void TakeFreeLife() {
   if (!ViralController::IsCanSendLiveRequest()) return;
   UserDataHolder::RestoreLive();

@@ -57,6 +57,7 @@ void SaleButtonLogic::ShowSpecialButton() {
   }
 }
 
+// A button that changes its kind is drawn again: its art and badge belong to the kind.
 void SaleButtonLogic::ShowButton(KindOfButton kind) {
   if (_buttonStatus && _kindOfButton == kind) return;
   _kindOfButton = kind;

@@ -4,8 +4,11 @@
 #include "platform/key_value_store.h"
 
 namespace bw {
+namespace {
 
 constexpr std::string_view USER_ID_KEY = "AppleSignIn_UserId";
+
+}  // namespace
 
 BaseResponse AppleSignInAdapter::NotSupported() {
   return {BaseResponse::UNKNOWN_ERROR, "Not supported by Sign in with Apple"};
