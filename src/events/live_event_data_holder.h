@@ -10,7 +10,8 @@ namespace bw {
 // Keeps an event's record in step with the store, the events server and the built-in schedule.
 class LiveEventDataHolder {
  public:
-  // A server that takes longer counts as having failed.
+  // A server that takes longer counts as having failed: one that never answered would keep the event from
+  // starting until the next launch.
   static constexpr float REQUEST_TIMEOUT = 10;
 
   virtual ~LiveEventDataHolder() = default;
