@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 
 #include "platform/desktop/sqlite_store.h"
@@ -169,6 +170,25 @@ TEST_F(StoreTest, FoldsItsLogIntoTheFileWhileOpen) {
   }
   for (int waits = 0; waits < 1000 && fileSize() < 300'000; ++waits) usleep(10'000);
   EXPECT_GE(fileSize(), 300'000);
+}
+
+// Saves that come back to back leave the fold on the thread no moment to empty the log: something else must
+// keep it from growing with each of them.
+TEST_F(StoreTest, BackToBackSavesKeepTheLogSmall) {
+  const auto logSize = [this] {
+    struct stat status{};
+    stat((path + "-wal").c_str(), &status);
+    return status.st_size;
+  };
+  SqliteStore store(path);
+  off_t largest = 0;
+  for (int generation = 0; generation < 300; ++generation) {
+    store.SetString("levels", RecordOf(generation));
+    ASSERT_TRUE(store.Flush());
+    largest = std::max(largest, logSize());
+  }
+  EXPECT_LT(largest, 8 << 20);
+  EXPECT_TRUE(SqliteStore(path).GetString("levels") == RecordOf(299));
 }
 
 }  // namespace

@@ -31,6 +31,7 @@ void MeasureSimulation();
 void MeasureMemory();
 void MeasureDrawing();
 void MeasureData();
+void MeasureStoreLog();
 void MeasureMap();
 double FloorResidentMegabytes();
 

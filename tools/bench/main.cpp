@@ -18,7 +18,7 @@ const Group GROUPS[] = {
     {"drawing", bw::MeasureDrawing}, {"frames", bw::MeasureDrawnFrames},
     {"data", bw::MeasureData},       {"map", bw::MeasureMap},
     {"levels", bw::MeasureLevels},   {"simulation", bw::MeasureSimulation},
-    {"memory", bw::MeasureMemory},
+    {"memory", bw::MeasureMemory},   {"store", bw::MeasureStoreLog},
 };
 
 // What bench starts itself with, as it starts the floor, to measure the game from the outside.

@@ -16,10 +16,12 @@ namespace bw {
 namespace {
 
 // NORMAL keeps a flush from waiting for the disk. A killed process loses nothing by it; a power cut may lose
-// the latest flushes, but never damages the file.
+// the latest flushes, but never damages the file. A log that has been folded in starts again from the
+// beginning of its file, which is then cut back to 4 MB, what a fold lets it reach.
 constexpr const char* SET_UP = R"(
     PRAGMA journal_mode = WAL;
     PRAGMA synchronous = NORMAL;
+    PRAGMA journal_size_limit = 4194304;
     CREATE TABLE IF NOT EXISTS entries (key TEXT PRIMARY KEY, value BLOB NOT NULL);)";
 
 // What SQLite never answers itself: the file is a database, but not one of ours.

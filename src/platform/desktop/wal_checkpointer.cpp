@@ -11,6 +11,11 @@ namespace {
 
 // SQLite's own limit, in pages of the log.
 constexpr int FOLD_AT_PAGES = 1000;
+// A fold that runs beside saves can't empty the log while they keep coming, and back to back they would grow
+// it without end. Past this the save that grew it waits for a fold that empties it.
+constexpr int MOST_PAGES = 1500;
+// How long that fold may wait for the file's other readers.
+constexpr int FOLD_WAIT_MILLISECONDS = 5000;
 
 }  // namespace
 
@@ -24,6 +29,7 @@ WalCheckpointer::WalCheckpointer(sqlite3* database, const std::string& path) : _
   }
   // A hook of our own also turns SQLite's folding, done inside the commit, off.
   sqlite3_wal_hook(_database, &WalCheckpointer::OnCommit, this);
+  sqlite3_busy_timeout(_database, FOLD_WAIT_MILLISECONDS);
   _thread = std::jthread([this](std::stop_token stop) { Run(std::move(stop)); });
 }
 
@@ -34,10 +40,15 @@ WalCheckpointer::~WalCheckpointer() {
   sqlite3_close(_folder);
 }
 
-// Runs on the saving thread, inside its commit.
-int WalCheckpointer::OnCommit(void* self, sqlite3* /*database*/, const char* /*name*/, int pages) {
-  if (pages >= FOLD_AT_PAGES) {
-    auto& checkpointer = *static_cast<WalCheckpointer*>(self);
+// Runs on the saving thread, inside its commit. Only one fold can run at a time, so an emptying one first
+// waits for the thread's. One that fails, on a full disk say, leaves the log for the next commit to try
+// again.
+int WalCheckpointer::OnCommit(void* self, sqlite3* database, const char* name, int pages) {
+  auto& checkpointer = *static_cast<WalCheckpointer*>(self);
+  if (pages >= MOST_PAGES) {
+    const std::scoped_lock folding(checkpointer._folding);
+    sqlite3_wal_checkpoint_v2(database, name, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+  } else if (pages >= FOLD_AT_PAGES) {
     {
       const std::scoped_lock lock(checkpointer._mutex);
       checkpointer._due = true;
@@ -56,6 +67,7 @@ void WalCheckpointer::Run(std::stop_token stop) {
       if (!_wake.wait(lock, stop, [this] { return _due; })) return;
       _due = false;
     }
+    const std::scoped_lock folding(_folding);
     sqlite3_wal_checkpoint_v2(_folder, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
   }
 }
