@@ -37,7 +37,9 @@ foreach(folder IN LISTS folders)
   target_compile_options(${folder}_tests PRIVATE ${test_flags})
   bw_use_precompiled(${folder}_tests testing)
   gtest_discover_tests(${folder}_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
-                       WORKING_DIRECTORY "${PROJECT_SOURCE_DIR}" PROPERTIES LABELS ${folder})
+                       WORKING_DIRECTORY "${PROJECT_SOURCE_DIR}" PROPERTIES LABELS ${folder}
+                       # The paintings that the tests' games keep stay in the build, out of the player's cache.
+                       ENVIRONMENT "XDG_CACHE_HOME=${CMAKE_BINARY_DIR}/cache")
   add_dependencies(tests ${folder}_tests)
 endforeach()
 

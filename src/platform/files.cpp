@@ -145,4 +145,9 @@ std::string UserDataFolder(std::string_view name) {
   return Join(dataHome.starts_with('/') ? dataHome : Join(Environment("HOME"), ".local/share"), name);
 }
 
+std::string UserCacheFolder(std::string_view name) {
+  const std::string cacheHome = Environment("XDG_CACHE_HOME");
+  return Join(cacheHome.starts_with('/') ? cacheHome : Join(Environment("HOME"), ".cache"), name);
+}
+
 }  // namespace bw::Files

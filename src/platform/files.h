@@ -36,5 +36,7 @@ bool IsPlainName(std::string_view name);
 std::string FindAssetsFolder();
 // $XDG_DATA_HOME/<name>, by default ~/.local/share/<name>.
 std::string UserDataFolder(std::string_view name);
+// $XDG_CACHE_HOME/<name>, by default ~/.cache/<name>: what may be lost at any time.
+std::string UserCacheFolder(std::string_view name);
 
 }  // namespace bw::Files

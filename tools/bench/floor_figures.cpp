@@ -82,7 +82,7 @@ std::vector<int> SampleLevels(int count) {
   return numbers;
 }
 
-// From starting the program to the menu's first complete picture, with a new player's data folder on disk,
+// From starting the program to the menu's first complete frame, with a new player's data folder on disk,
 // against the floor's start to its first frame.
 void MeasureStart() {
   std::vector<double> game;
@@ -93,6 +93,8 @@ void MeasureStart() {
     game.push_back(Peer({BenchProgram(), "--serve", "start"}).MillisecondsToReady());
     ratios.push_back(game.back() / floor.back());
   }
+  // The first round paints everything, as a new player's first start does; later starts find it painted.
+  Report("start_first_ms", game.front(), "ms");
   Report("start_ms", Median(game), "ms");
   Report("floor_start_ms", Median(floor), "ms");
   Report("start_ratio", Median(ratios), "x");
@@ -102,7 +104,10 @@ void ServeStart() {
   const TempFolder folder;
   Simulation game({.dataFolder = folder.Path()});
   game.LaunchToMenu();
-  GetDisplay().Capture(game.BuildFrame());
+  // The first frame that leaves nothing out, shown as the player would see it.
+  do {
+    GetDisplay().Present(game.BuildFrame());
+  } while (GetDisplay().IsLoading());
   ServeCommands([](const std::string&) { return std::string("nothing to do"); });
 }
 

@@ -2,9 +2,11 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <iostream>
 
 #include "bench/bench.h"
 #include "boot/command_line.h"
+#include "platform/temp_folder.h"
 
 namespace {
 
@@ -43,13 +45,18 @@ int main(int argc, char** argv) {
       server->measure();
       return 0;
     }
+    // A cache of its own, which starts empty as a new player's does, and leaves the player's alone.
+    const bw::TempFolder cache;
+    setenv("XDG_CACHE_HOME", cache.Path().c_str(), 1);
     // Each group gets a process of its own, so that none inherits another's warm caches or memory.
     for (const Group& group : GROUPS) {
       if (std::ranges::count(names, group.name) == 0) continue;
       const pid_t child = fork();
       if (child == 0) {
         group.measure();
-        return 0;
+        // Past the parent's objects, such as the cache's folder, which are the parent's to remove.
+        std::cout.flush();
+        _exit(0);
       }
       int status = 0;
       if (child < 0 || waitpid(child, &status, 0) < 0 || status != 0) return 1;

@@ -4,10 +4,12 @@
 #include <thread>
 
 #include "base/log.h"
+#include "platform/desktop/graphics/paint_cache.h"
 #include "platform/desktop/graphics/photo_picture.h"
 #include "platform/desktop/graphics/sdl_window.h"
 #include "platform/desktop/graphics/svg_picture.h"
 #include "platform/desktop/graphics/typesetter.h"
+#include "platform/files.h"
 
 namespace bw {
 namespace {
@@ -18,7 +20,7 @@ using EventType = DisplayEvent::Type;
 // What a window and an offscreen display have in common.
 class DesktopDisplay : public Display {
  public:
-  PicturePtr LoadPicture(const std::string& path) override { return LoadSvgFile(path); }
+  PicturePtr LoadPicture(const std::string& path) override { return LoadSvgFile(path, _paintings); }
 
   PicturePtr DecodePicture(std::string_view bytes) override {
     PicturePtr photo = DecodePhoto(bytes);
@@ -49,6 +51,9 @@ class DesktopDisplay : public Display {
   virtual SdlWindow& Window() { return *_window; }
 
   std::unique_ptr<SdlWindow> _window;
+  // What earlier launches painted, so that a start paints only what has changed.
+  std::shared_ptr<PaintCache> _paintings =
+      std::make_shared<PaintCache>(Files::Join(Files::UserCacheFolder("bramblewick"), "paintings"));
 
  private:
   std::optional<Typesetter> _typesetter;
@@ -83,7 +88,7 @@ class WindowDisplay final : public DesktopDisplay {
   WindowDisplay(const std::string& title, const std::string& iconPath) {
     _window = SdlWindow::OpenOnDesktop(title);
     try {
-      _window->SetIcon(*LoadSvgFile(iconPath));
+      _window->SetIcon(*LoadSvgFile(iconPath, _paintings));
     } catch (const std::exception& failure) {
       Log::Error(failure.what());
     }

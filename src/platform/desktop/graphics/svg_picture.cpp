@@ -11,6 +11,7 @@
 #include <stdexcept>
 
 #include "platform/desktop/graphics/bitmaps.h"
+#include "platform/desktop/graphics/paint_cache.h"
 
 namespace bw {
 namespace {
@@ -40,16 +41,23 @@ Bitmap PaintSvg(std::string_view bytes, Vec2 size, int width, int height) {
 
 class SvgFile final : public Picture {
  public:
-  explicit SvgFile(std::string path) : _path(std::move(path)) {}
+  SvgFile(std::string path, std::shared_ptr<PaintCache> cache)
+      : _path(std::move(path)), _cache(std::move(cache)) {}
 
+  // The file is read again each time, so that the cache is asked about the drawing as it is now.
   Bitmap Paint(int width, int height) const override {
     std::ostringstream bytes;
     bytes << std::ifstream(_path, std::ios::binary).rdbuf();
-    return PaintSvg(bytes.view(), size, width, height);
+    if (!_cache) return PaintSvg(bytes.view(), size, width, height);
+    if (std::optional<Bitmap> kept = _cache->Find(bytes.view(), width, height)) return std::move(*kept);
+    Bitmap bitmap = PaintSvg(bytes.view(), size, width, height);
+    _cache->Keep(bytes.view(), width, height, bitmap);
+    return bitmap;
   }
 
  private:
   std::string _path;
+  std::shared_ptr<PaintCache> _cache;
 };
 
 class SvgBytes final : public Picture {
@@ -94,14 +102,14 @@ std::vector<float> ReadNumbers(std::string_view element, const std::string& attr
 
 }  // namespace
 
-PicturePtr LoadSvgFile(const std::string& path) {
+PicturePtr LoadSvgFile(const std::string& path, std::shared_ptr<PaintCache> cache) {
   const std::string root = ReadRootElement(path);
   const std::vector<float> width = ReadNumbers(root, "width");
   const std::vector<float> height = ReadNumbers(root, "height");
   if (width.size() != 1 || height.size() != 1 || width[0] <= 0 || height[0] <= 0) {
     throw std::runtime_error(path + " has no width and height");
   }
-  auto picture = std::make_shared<SvgFile>(path);
+  auto picture = std::make_shared<SvgFile>(path, std::move(cache));
   picture->name = std::filesystem::path(path).stem().string();
   picture->size = {width[0], height[0]};
   if (const auto slice = ReadNumbers(root, "data-slice"); slice.size() == 4) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -7,8 +8,11 @@
 
 namespace bw {
 
-// Reads no more than the root element: the drawing is parsed when it is painted. Throws, naming the file.
-PicturePtr LoadSvgFile(const std::string& path);
+class PaintCache;
+
+// Reads no more than the root element: the drawing is parsed when it is painted, or its painting found in the
+// cache, which may be null. Throws, naming the file.
+PicturePtr LoadSvgFile(const std::string& path, std::shared_ptr<PaintCache> cache = nullptr);
 
 // Null when the bytes are not an SVG drawing with a size. It cannot load files or addresses.
 PicturePtr DecodeSvg(std::string_view bytes);
