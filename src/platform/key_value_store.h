@@ -20,6 +20,9 @@ class KeyValueStore {
   virtual std::vector<std::string> Keys() const = 0;
   // Writes all changes or none. A failure is logged, and the changes wait for the next flush.
   virtual bool Flush() = 0;
+  // The same, without waiting for the disk where the store can help it: the changes are written as one
+  // transaction soon after, and a later Flush waits for them. For saves that nothing hangs on.
+  virtual void FlushSoon() = 0;
 
   bool Has(std::string_view key) const { return Find(key) != nullptr; }
   std::string GetString(std::string_view key, std::string_view fallback = {}) const;

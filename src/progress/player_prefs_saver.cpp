@@ -44,7 +44,8 @@ int PlayerPrefsSaver::SecretKey() {
 
 void PlayerPrefsSaver::WriteScrambled(std::string_view key, std::string_view text, Flush flush, int secret) {
   GetStore().SetString(key, CryptHelper::Encrypt(text, secret));
-  if (flush == Flush::Now) GetStore().Flush();
+  // The store holds the text until it is written; the disk is the store's thread's to wait for.
+  if (flush == Flush::Now) GetStore().FlushSoon();
 }
 
 bool PlayerPrefsSaver::ReadObject(std::string_view key, const std::function<void(const Json&)>& read,

@@ -33,7 +33,7 @@ class PlayerPrefsSaver {
   static constexpr std::string_view SEASONS_COUNT_KEY = "SeasonsCount";
   static constexpr std::string_view VERSION_FOR_SEASONS_LOADER_KEY = "VersionForSeasonsLoader";
 
-  // Whether a write goes to the disk at once or with the next one that does.
+  // Whether a write goes to the disk now, on the store's own thread, or with the next one that does.
   enum class Flush { Now, Later };
 
   static int SecretKey();

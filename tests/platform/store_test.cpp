@@ -156,6 +156,75 @@ TEST_F(StoreTest, AKilledProcessReopensWithItsLastCompleteFlush) {
   }
 }
 
+// Hands each generation to the store's thread, and tells of those that a flush has seen to the disk.
+[[noreturn]] void FlushSoonForEver(const std::string& path, int reportPipe) {
+  SqliteStore store(path);
+  for (int generation = store.GetInt("first") + 1;; ++generation) {
+    store.SetInt("first", generation);
+    store.SetString("middle", RecordOf(generation));
+    store.SetInt("outermost", generation);
+    store.FlushSoon();
+    if (generation % 8 != 0) continue;
+    if (!store.Flush() || write(reportPipe, &generation, sizeof generation) < 0) _exit(1);
+  }
+}
+
+TEST_F(StoreTest, AKilledProcessReopensWithAWholeGenerationOfThoseWrittenOnItsThread) {
+  for (int round = 0; round < 15; ++round) {
+    int reports[2];
+    ASSERT_EQ(pipe(reports), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) FlushSoonForEver(path, reports[1]);
+    close(reports[1]);
+
+    int flushed = 0;
+    const auto readReport = [&] { return read(reports[0], &flushed, sizeof flushed) > 0; };
+    ASSERT_TRUE(readReport());
+    usleep(round * 1733);
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+    while (readReport()) continue;
+    close(reports[0]);
+
+    const SqliteStore store(path);
+    const int generation = store.GetInt("first");
+    ASSERT_GE(generation, flushed);
+    ASSERT_EQ(store.GetInt("outermost"), generation);
+    ASSERT_TRUE(store.GetString("middle") == RecordOf(generation));
+  }
+}
+
+TEST_F(StoreTest, WhatItsThreadCouldNotWriteWaitsForTheNextFlush) {
+  SqliteStore store(path);
+  store.SetInt("coins", 4);
+  store.FlushSoon();
+  // Seen from another connection, with no flush of the owner's own.
+  for (int waits = 0; waits < 1000 && !SqliteStore(path).Has("coins"); ++waits) usleep(10'000);
+  ASSERT_EQ(SqliteStore(path).GetInt("coins"), 4);
+
+  rlimit usual{};
+  getrlimit(RLIMIT_FSIZE, &usual);
+  const rlimit full{100'000, usual.rlim_max};
+  const auto usualHandler = signal(SIGXFSZ, SIG_IGN);
+  setrlimit(RLIMIT_FSIZE, &full);
+  store.SetString("levels", std::string(500'000, 'x'));
+  store.FlushSoon();
+  store.SetInt("coins", 5);
+  store.FlushSoon();
+  // Waits for the thread, then tries again itself.
+  const bool flushed = store.Flush();
+  setrlimit(RLIMIT_FSIZE, &usual);
+  signal(SIGXFSZ, usualHandler);
+
+  EXPECT_FALSE(flushed);
+  EXPECT_EQ(SqliteStore(path).GetInt("coins"), 4);
+  EXPECT_TRUE(store.Flush());
+  const SqliteStore reopened(path);
+  EXPECT_EQ(reopened.GetInt("coins"), 5);
+  EXPECT_EQ(reopened.GetString("levels").size(), 500'000u);
+}
+
 // Nothing else folds the log back: were the store's thread to stop, the log would grow without end.
 TEST_F(StoreTest, FoldsItsLogIntoTheFileWhileOpen) {
   const auto fileSize = [this] {

@@ -66,6 +66,15 @@ class WatchedStore final : public KeyValueStore {
     if (saved && _watcher) _watcher(true);
     return saved;
   }
+  // A watcher is told of each flush as it begins and ends on this thread, which the store's own thread
+  // could not tell it.
+  void FlushSoon() override {
+    if (_watcher) {
+      Flush();
+    } else {
+      _store.FlushSoon();
+    }
+  }
 
  private:
   SqliteStore _store;

@@ -76,10 +76,17 @@ SqliteStore::SqliteStore(std::string path) : _path(std::move(path)) {
     throw;
   }
   Flush();
+  // A store in memory waits for no disk, and writes at once.
+  if (_path != IN_MEMORY)
+    _writer = std::jthread([this](const std::stop_token& stop) { WriteInBackground(stop); });
 }
 
 SqliteStore::~SqliteStore() {
   Flush();
+  if (_writer.joinable()) {
+    _writer.request_stop();
+    _writer.join();
+  }
   _checkpointer.reset();
   Close();
 }
@@ -107,20 +114,72 @@ std::vector<std::string> SqliteStore::Keys() const {
 }
 
 bool SqliteStore::Flush() {
-  if (_changedKeys.empty()) return true;
+  const std::scoped_lock writing(_writing);
+  return WriteHandedOver(TakeChanges());
+}
 
-  const int result = WriteChanges();
+void SqliteStore::FlushSoon() {
+  if (!_writer.joinable()) {
+    Flush();
+    return;
+  }
+  Changes changes = TakeChanges();
+  if (changes.empty()) return;
+  {
+    const std::scoped_lock lock(_handingOver);
+    // Newer values replace those still waiting: the next write takes the latest of each.
+    changes.merge(_handedOver);
+    _handedOver = std::move(changes);
+    _due = true;
+  }
+  _handed.notify_one();
+}
+
+SqliteStore::Changes SqliteStore::TakeChanges() {
+  Changes changes;
+  for (const std::string& key : _changedKeys) {
+    const std::string* value = Find(key);
+    changes.emplace(key, value ? std::optional(*value) : std::nullopt);
+  }
+  _changedKeys.clear();
+  return changes;
+}
+
+bool SqliteStore::WriteHandedOver(Changes changes) {
+  {
+    const std::scoped_lock lock(_handingOver);
+    changes.merge(_handedOver);
+    _handedOver.clear();
+  }
+  if (changes.empty()) return true;
+
+  const int result = WriteChanges(changes);
   if (result == SQLITE_OK) {
-    _changedKeys.clear();
     _failing = false;
     return true;
   }
   Execute("ROLLBACK");
+  {
+    const std::scoped_lock lock(_handingOver);
+    _handedOver.merge(changes);
+  }
   // The game flushes after every change; one line for a spell of failures is enough.
-  if (!_failing)
+  if (!_failing.exchange(true))
     Log::Error(Format("Cannot save to {0}: {1}. Will try again.", _path, sqlite3_errstr(result)));
-  _failing = true;
   return false;
+}
+
+// What fails here waits for the next flush of either kind.
+void SqliteStore::WriteInBackground(const std::stop_token& stop) {
+  while (true) {
+    {
+      std::unique_lock lock(_handingOver);
+      if (!_handed.wait(lock, stop, [this] { return _due; })) return;
+      _due = false;
+    }
+    const std::scoped_lock writing(_writing);
+    WriteHandedOver({});
+  }
 }
 
 int SqliteStore::Open() {
@@ -158,13 +217,13 @@ int SqliteStore::ReadEntries() {
   return result == SQLITE_DONE ? SQLITE_OK : result;
 }
 
-int SqliteStore::WriteChanges() {
+int SqliteStore::WriteChanges(const Changes& changes) {
   if (const int result = Execute("BEGIN IMMEDIATE"); result != SQLITE_OK) return result;
   Statement replace(_database, "REPLACE INTO entries (key, value) VALUES (?, ?)");
   Statement remove(_database, "DELETE FROM entries WHERE key = ?");
-  for (const std::string& key : _changedKeys) {
-    const std::string* value = Find(key);
-    if (const int result = (value ? replace : remove).Run(key, value); result != SQLITE_DONE) return result;
+  for (const auto& [key, value] : changes) {
+    const std::string* bytes = value ? &*value : nullptr;
+    if (const int result = (bytes ? replace : remove).Run(key, bytes); result != SQLITE_DONE) return result;
   }
   return Execute("COMMIT");
 }

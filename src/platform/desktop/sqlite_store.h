@@ -1,10 +1,15 @@
 #pragma once
 
+#include <atomic>
+#include <condition_variable>
 #include <functional>
 #include <map>
 #include <memory>
+#include <mutex>
+#include <optional>
 #include <set>
 #include <string>
+#include <thread>
 
 #include "platform/desktop/wal_checkpointer.h"
 #include "platform/key_value_store.h"
@@ -15,7 +20,9 @@ namespace bw {
 
 // The store as one SQLite file that only its owner can read. Entries are held in memory, and a flush is one
 // transaction, so a process killed at any moment reopens with its last complete flush. A flush appends to the
-// write-ahead log, which another thread folds back into the file.
+// write-ahead log, which another thread folds back into the file. FlushSoon hands the changes to a thread of
+// the store's own, which writes them in the same way, so that a save never holds up a frame while the disk
+// is busy.
 class SqliteStore final : public KeyValueStore {
  public:
   // As a path: a store that keeps nothing beyond its own life.
@@ -35,12 +42,21 @@ class SqliteStore final : public KeyValueStore {
   void Delete(std::string_view key) override;
   std::vector<std::string> Keys() const override;
   bool Flush() override;
+  void FlushSoon() override;
 
  private:
+  // What has changed since the last write: a key and its new value, or none once it is deleted.
+  using Changes = std::map<std::string, std::optional<std::string>, std::less<>>;
+
   int Open();
   int CheckLayout();
   int ReadEntries();
-  int WriteChanges();
+  Changes TakeChanges();
+  // Takes what was handed over, writes it with `changes` and keeps all for the next write should it fail.
+  // Holds `_writing`.
+  bool WriteHandedOver(Changes changes);
+  int WriteChanges(const Changes& changes);
+  void WriteInBackground(const std::stop_token& stop);
   int Execute(const char* sql);
   void Close();
   void MoveAside();
@@ -49,8 +65,18 @@ class SqliteStore final : public KeyValueStore {
   sqlite3* _database = nullptr;
   std::map<std::string, std::string, std::less<>> _entries;
   std::set<std::string> _changedKeys;
-  bool _failing = false;
+  std::atomic<bool> _failing = false;
   std::unique_ptr<WalCheckpointer> _checkpointer;
+
+  // Held while a transaction is written, by either thread.
+  std::mutex _writing;
+  // Guards what follows.
+  std::mutex _handingOver;
+  std::condition_variable_any _handed;
+  Changes _handedOver;
+  bool _due = false;
+  // Last, so that it ends before anything that it uses.
+  std::jthread _writer;
 };
 
 }  // namespace bw
