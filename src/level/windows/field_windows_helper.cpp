@@ -40,6 +40,9 @@ void FieldWindowsHelper::ShowNextWindow() {
 }
 
 void FieldWindowsHelper::ShowStartWindows() {
+  // The level's end is its busiest frame; the window that crowns a win is better read now.
+  WindowsController::GetInstance().PrepareWindow(
+      AppController::GetInstance().IsSideLevel() ? WindowType::SideLevelsWin : WindowType::WinLevel);
   if (const int streak = RoyalRumbleController::Instance().GetRewardLevel(); streak > 0) {
     _holder.AddItem([streak] {
       Show<RoyalRumbleRewardWindow>(WindowType::RoyalRumbleReward).Init(*FieldController::Instance(), streak);

@@ -38,6 +38,10 @@ std::string WindowsController::GetWindowPath(WindowType type) const {
   return std::string(PATH) + (info == _windowsInfo.end() ? "" : info->Path);
 }
 
+void WindowsController::PrepareWindow(WindowType type) const {
+  Log::Guard([&] { GetResources().GetBlueprint(GetWindowPath(type)); });
+}
+
 BaseWindow* WindowsController::ShowWindow(WindowType type) {
   Node& node = Instantiate(GetWindowPath(type), *_windowsParent);
   if (!node.GetComponent<BaseWindow>()) node.Destroy();

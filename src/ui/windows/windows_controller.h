@@ -29,6 +29,9 @@ class WindowsController : public Component {
     return dynamic_cast<T*>(ShowWindow(type));
   }
 
+  // Reads and compiles the kind's template ahead of need, so that the frame that opens the window does not.
+  void PrepareWindow(WindowType type) const;
+
   // Anywhere in the stack. A window leaves the stack when its closing begins.
   bool IsWindowTypeActive(WindowType type) const;
   int WindowsCount() const { return static_cast<int>(_activeWindows.size()); }
