@@ -100,7 +100,9 @@ struct Simulation::Parts {
         clock(options.now, options.zoneOffset),
         display(MakeOffscreenDisplay(options.width, options.height)),
         engine({settings, clock, store, network, device, *display, audio, assets, dataFolder}, components,
-               options.seed) {
+               options.seed),
+        drawEveryFrame(options.drawEveryFrame),
+        watchFrames(options.watchFrames) {
     device.locale = options.locale;
     network.OverrideReachable(true);
   }
@@ -136,6 +138,8 @@ struct Simulation::Parts {
   ComponentRegistry components = MakeGameComponents();
   Engine engine;
   Renderer renderer;
+  bool drawEveryFrame;
+  std::function<void(int64_t)> watchFrames;
 };
 
 Simulation::Simulation(const SimulationOptions& options) : _parts(std::make_unique<Parts>(options)) {}
@@ -162,7 +166,12 @@ void Simulation::LaunchToMenu() {
 void Simulation::Step() {
   _parts->GiveRealTime();
   _parts->clock.Advance(TimeSpan::FromSeconds(_parts->frameSeconds));
-  if (!_parts->engine.IsPaused()) _parts->engine.RunFrame(_parts->frameSeconds);
+  if (_parts->engine.IsPaused()) return;
+  _parts->engine.RunFrame(_parts->frameSeconds);
+  // Every picture is painted before the frame ends, or the loading overlay's wait for them would hang on
+  // real time.
+  if (_parts->drawEveryFrame) _parts->display->Capture(BuildFrame());
+  if (_parts->watchFrames) _parts->watchFrames(_parts->engine.time.frame);
 }
 
 void Simulation::Wait(float seconds) {

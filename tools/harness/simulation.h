@@ -33,6 +33,10 @@ struct SimulationOptions {
   // Told as each flush of the store begins (false) and as each that succeeded ends (true), for tests that
   // need to know what has reached the disk.
   std::function<void(bool saved)> watchFlushes;
+  // Draws every frame, as the window does, in place of drawing only for a screenshot.
+  bool drawEveryFrame = false;
+  // Told at the end of each frame, with its number.
+  std::function<void(int64_t frame)> watchFrames;
 };
 
 // The whole game with no window, on a virtual clock, worked through real input. It starts with an empty

@@ -118,7 +118,6 @@ void Animator::OnUpdate() {
 void Animator::OnPrepareDraw() {
   if (!_state || _ended) return;
   if (!_state->IsIdle()) return ApplyPose(_time);
-  if (_state->scatter && !_pose) _idleSince -= CosmeticRandom().Range(0.0f, _state->length);
   ApplyPose(static_cast<float>(std::fmod(Time::SinceStart() - _idleSince, _state->length)));
 }
 
@@ -128,6 +127,9 @@ void Animator::Begin(const AnimationState* state) {
   _state = state;
   _time = 0;
   _idleSince = Time::SinceStart();
+  // The phase is drawn here and not when the pose is first drawn: drawing must take nothing from the
+  // generator, or a drawn game would differ from an undrawn one.
+  if (state && state->IsIdle() && state->scatter) _idleSince -= CosmeticRandom().Range(0.0f, state->length);
   _nextEvent = 0;
   _ended = false;
   ++_entries;
