@@ -12,7 +12,9 @@
 #include "level/boosters/booster_actor.h"
 #include "level/task_controller.h"
 #include "platform/network.h"
+#include "server/hub/social_worker.h"
 #include "shop/ads/ad_helper.h"
+#include "social/sign_in/auth_window.h"
 #include "ui/settings/settings_panel_controller.h"
 #include "ui/windows/windows_controller.h"
 
@@ -45,6 +47,16 @@ bool IsBoosterAtWork() {
   });
 }
 
+// Between the requests of a sign-in nothing may be in flight for a frame or two, while the network's answer
+// is handed on.
+bool IsSigningIn() {
+  if (AppController::HasInstance() && AppController::GetInstance().SocialWorker &&
+      AppController::GetInstance().SocialWorker->IsProcessContinue(SocialProccesType::Login))
+    return true;
+  const auto* window = GetScene().Stage().FindComponent<AuthWindow>();
+  return window && window->GetNode().IsActive() && window->IsConnecting();
+}
+
 }  // namespace
 
 std::string_view WhatMoves() {
@@ -59,6 +71,7 @@ std::string_view WhatMoves() {
   if (AppController::HasInstance() && AppController::GetInstance().AdHelper->IsWaitingForResult())
     return "a video plays";
   if (GetNetwork().Busy()) return "a request is in flight";
+  if (IsSigningIn()) return "a sign-in is under way";
   if (const auto* panel = GetScene().Stage().FindComponent<SettingsPanelController>()) {
     if (panel->IsRolling()) return "the options roll";
   }

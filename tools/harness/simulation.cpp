@@ -28,8 +28,6 @@ namespace {
 constexpr float SETTLE_LIMIT = 120;
 // One thing often starts the next a frame or two after its own end.
 constexpr int QUIET_FRAMES = 4;
-// A far side that has said nothing for this many game seconds is waited for at ten times the speed.
-constexpr float PATIENCE = 3;
 
 class RecordedAudio final : public Audio {
  public:
@@ -107,14 +105,11 @@ struct Simulation::Parts {
     network.OverrideReachable(true);
   }
 
+  // A frame takes at least its own length of real time, so that a far side that answers within the game's
+  // time limits is never timed out by a clock that runs ahead of it.
   void GiveRealTime() {
-    if (!network.Busy()) {
-      busySeconds = 0;
-      return;
-    }
-    busySeconds += frameSeconds;
-    const std::chrono::duration<float> share(busySeconds < PATIENCE ? frameSeconds : frameSeconds / 10);
-    const auto deadline = std::chrono::steady_clock::now() + share;
+    if (!network.Busy()) return;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<float>(frameSeconds);
     while (network.Busy() && std::chrono::steady_clock::now() < deadline) {
       std::this_thread::sleep_for(std::chrono::microseconds(200));
       network.Poll();
@@ -123,7 +118,6 @@ struct Simulation::Parts {
 
   ErrorLog errors;
   float frameSeconds;
-  float busySeconds = 0;
   std::string assets = RequireAssetsFolder();
   Settings settings;
   std::unique_ptr<TempFolder> scratch;
