@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/enum_names.h"
+
 namespace bw {
 
 // Why the field is moving. When it comes to rest, the reason chooses the next stage of the move.
@@ -27,5 +29,7 @@ enum class ReasonsOfAMess {
   Creek = 20,
   TwisterFinished = 21,
 };
+
+EnumTable<ReasonsOfAMess> EnumEntries(ReasonsOfAMess);
 
 }  // namespace bw

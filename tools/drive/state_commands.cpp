@@ -4,6 +4,9 @@
 #include "engine/scene/scene.h"
 #include "engine/services.h"
 #include "field/field_controller.h"
+#include "field/tile_pool_controller.h"
+#include "harness/field_detail.h"
+#include "harness/field_trace.h"
 #include "harness/level_control.h"
 #include "harness/simulation.h"
 #include "harness/window_samples.h"
@@ -16,6 +19,15 @@ Json OpenWindows() {
   if (!WindowsController::HasInstance()) return kinds;
   for (const WindowType type : WindowsController::GetInstance().OpenWindowTypes()) kinds.Add(NameOf(type));
   return kinds;
+}
+
+Json TellField(const Simulation& game, FieldController& field) {
+  Json state = FieldState();
+  state.Set("detail", FieldDetail(field));
+  state.Set("pool", field.PoolController->FreeCount());
+  state.Set("hint", HintCells(field));
+  state.Set("trace", game.Trace().Entries());
+  return state;
 }
 
 // window KIND [SAMPLE]
@@ -33,8 +45,8 @@ void TellState(Simulation& game, const Arguments&, Json& reply) {
   reply.Set("buttons", Json::ArrayOf(game.Buttons()));
   reply.Set("texts", Json::ArrayOf(game.Texts()));
   reply.Set("errors", Json::ArrayOf(game.Errors()));
-  if (const FieldController* field = FieldController::Instance(); field && field->IsStarted())
-    reply.Set("field", FieldState());
+  if (FieldController* field = FieldController::Instance(); field && field->IsStarted())
+    reply.Set("field", TellField(game, *field));
 }
 
 }  // namespace

@@ -109,11 +109,15 @@ void TapCell(Simulation& game, ItemCoords cell) {
   game.TapAt(PointOf(cell));
 }
 
+Json GoalsLeft(const TaskController& tasks) {
+  Json goals = Json::Object();
+  for (const auto& [goal, left] : tasks.GetTaskValues()) goals.Set(std::string(NameOf(goal)), left);
+  return goals;
+}
+
 Json FieldState() {
   const FieldController& field = RequireField();
   const TaskController& tasks = *field.TaskController;
-  Json goals = Json::Object();
-  for (const auto& [goal, left] : tasks.GetTaskValues()) goals.Set(std::string(NameOf(goal)), left);
   std::vector<Json> rows;
   for (int row = 0; row < FIELD_SIZE; ++row) {
     std::vector<std::string> names;
@@ -125,7 +129,7 @@ Json FieldState() {
   }
   return Json::Object({{"moves", tasks.GetCurrentMoves()},
                        {"score", tasks.GetPoints()},
-                       {"goals", goals},
+                       {"goals", GoalsLeft(tasks)},
                        {"locked", field.GetInputLockedState()},
                        {"cells", Json::ArrayOf(rows)}});
 }

@@ -11,6 +11,7 @@ namespace bw {
 
 class FieldController;
 class Simulation;
+class TaskController;
 struct SeasonLevel;
 
 // Each of these loads the game first if it has to, and returns in the frame in which the field has been
@@ -33,5 +34,7 @@ void TapCell(Simulation& game, ItemCoords cell);
 
 // The moves, score, goals, lock and cells of the level on the screen.
 Json FieldState();
+// What is left of each goal, by its TaskType's name.
+Json GoalsLeft(const TaskController& tasks);
 
 }  // namespace bw

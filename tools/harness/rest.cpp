@@ -14,7 +14,6 @@
 #include "platform/network.h"
 #include "server/hub/social_worker.h"
 #include "shop/ads/ad_helper.h"
-#include "social/sign_in/auth_window.h"
 #include "ui/settings/settings_panel_controller.h"
 #include "ui/windows/windows_controller.h"
 
@@ -50,11 +49,8 @@ bool IsBoosterAtWork() {
 // Between the requests of a sign-in nothing may be in flight for a frame or two, while the network's answer
 // is handed on.
 bool IsSigningIn() {
-  if (AppController::HasInstance() && AppController::GetInstance().SocialWorker &&
-      AppController::GetInstance().SocialWorker->IsProcessContinue(SocialProccesType::Login))
-    return true;
-  const auto* window = GetScene().Stage().FindComponent<AuthWindow>();
-  return window && window->GetNode().IsActive() && window->IsConnecting();
+  return AppController::HasInstance() && AppController::GetInstance().SocialWorker &&
+         AppController::GetInstance().SocialWorker->IsProcessContinue(SocialProccesType::Login);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "engine/render/renderer.h"
 #include "harness/controls.h"
 #include "harness/error_log.h"
+#include "harness/field_trace.h"
 #include "harness/rest.h"
 #include "platform/audio.h"
 #include "platform/desktop/data_folder_lock.h"
@@ -132,6 +133,7 @@ struct Simulation::Parts {
   ComponentRegistry components = MakeGameComponents();
   Engine engine;
   Renderer renderer;
+  FieldTrace trace;
   bool drawEveryFrame;
   std::function<void(int64_t)> watchFrames;
 };
@@ -162,6 +164,7 @@ void Simulation::Step() {
   _parts->clock.Advance(TimeSpan::FromSeconds(_parts->frameSeconds));
   if (_parts->engine.IsPaused()) return;
   _parts->engine.RunFrame(_parts->frameSeconds);
+  _parts->trace.Follow();
   // Every picture is painted before the frame ends, or the loading overlay's wait for them would hang on
   // real time.
   if (_parts->drawEveryFrame) _parts->display->Capture(BuildFrame());
@@ -267,6 +270,10 @@ std::vector<std::string> Simulation::TakeSounds() {
 
 const std::string& Simulation::Music() const {
   return _parts->audio.music;
+}
+
+const FieldTrace& Simulation::Trace() const {
+  return _parts->trace;
 }
 
 }  // namespace bw

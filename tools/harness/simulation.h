@@ -16,6 +16,7 @@ namespace bw {
 
 struct DrawList;
 class Engine;
+class FieldTrace;
 
 struct SimulationOptions {
   // Empty for a store in memory and a temporary folder.
@@ -85,6 +86,8 @@ class Simulation {
   std::vector<std::string> TakeSounds();
   // The path of the music that plays, if any.
   const std::string& Music() const;
+  // What the level on the screen has told since it opened.
+  const FieldTrace& Trace() const;
 
  private:
   struct Parts;

@@ -15,6 +15,8 @@ class ChipEaterStage final : public FieldStage {
   void Init() override;
   Routine TileBreakerLogic();
   Routine TwisterLogic();
+  // They stand on none of the board's layers.
+  const std::vector<Ref<TileBreaker>>& Breakers() const { return _destroyers; }
 
  private:
   void AddTileBreaker(ItemCoords coords);

@@ -157,10 +157,6 @@ void AuthWindow::ShowAttemptIndication(bool visible, SocialNetworkType type) {
   _successGroup->SetActive(false);
 }
 
-bool AuthWindow::IsConnecting() const {
-  return _attemptGroup->IsActiveSelf();
-}
-
 void AuthWindow::ShowSuccessIndication(SocialNetworkType type) {
   _successText->SetText(Wording(LangElement::auth_dialog_connect_success, type));
   _attemptGroup->SetActive(false);

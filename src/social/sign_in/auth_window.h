@@ -27,8 +27,6 @@ class AuthWindow : public WindowWithCloseButton {
   void OnButtonClosePressed() override;
 
   void ShowAttemptIndication(bool visible, SocialNetworkType type);
-  // "Connecting to ..." shows while a sign-in that this window started is under way.
-  bool IsConnecting() const;
   void ShowSuccessIndication(SocialNetworkType type);
 
  private:

@@ -10,6 +10,7 @@ namespace bw {
 class Crop final : public BaseItem {
  public:
   void SetType(CropType cropType);
+  CropType GetCropType() const { return _cropType; }
   std::vector<ItemCoords> GetCoords() const;
   // A bed lies on one of its cells.
   bool UnderBlockade() const;

@@ -9,6 +9,7 @@ namespace bw {
 class Creek final : public BaseItem {
  public:
   void InitCreek(const CreekValue& data);
+  const CreekValue& Data() const { return _data; }
 
   int Step() const { return _data.step; }
   int Group() const { return _data.group; }
