@@ -223,9 +223,11 @@ TEST_F(InvitesTest, MembershipIsAskedOnlyWhileVkIsTheCurrentNetwork) {
   sandbox.Fault("vk", "delay", Json::Object({{"seconds", 3}}));
   std::vector<LoginResponse> answers;
   Hub().Login(Network::VK, [&](const LoginResponse& answer) { answers.push_back(answer); });
-  Press("Settings");
-  Press("VK");
-  AwaitWindows({Settings, VkGroups});
+  // Settling would wait for the sign-in to end.
+  game->Tap("Settings");
+  game->Wait(1);
+  game->Tap("VK");
+  Until([] { return Windows() == std::vector{Settings, VkGroups}; });
   game->Wait(1);
   EXPECT_THAT(sandbox.Records("vk", "groups.isMember"), IsEmpty());
   EXPECT_EQ(std::ranges::count(game->Texts(), "Вступить"), 2);
