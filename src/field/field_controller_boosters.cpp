@@ -38,6 +38,7 @@ void FieldController::EndSelectionMode() {
   FinishSelection(nullptr);
 }
 
+// The booster hears once: a cancel after its choice must not reach it a second time.
 void FieldController::FinishSelection(BaseItem* item) {
   _isSelectionMode = false;
   CallOnce(_selectionModeCallback, item);

@@ -110,6 +110,8 @@ bool FieldController::FireRemainingSuperTiles() {
 void FieldController::OnStepFinished(ReasonsOfAMess result) {
   OnFieldSettled.Raise(result);
   if (std::exchange(_isStepByPlayer, false)) _moveStarted = true;
+  // Outside the stages every pass ends the step, whatever its reason, or the field would rest without its
+  // hint and the goals' report.
   const ReasonsOfAMess next = _moveStarted ? StageSequence::After(result) : ReasonsOfAMess::None;
   StartRoutine(next == ReasonsOfAMess::None ? EndStep() : _stages.Play(next));
 }

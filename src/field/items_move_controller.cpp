@@ -1,6 +1,7 @@
 #include "field/items_move_controller.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/services.h"
 #include "field/items/moving_item.h"
@@ -28,10 +29,14 @@ void ItemsMoveController::StartMove(Action onMoveFinished) {
   _itemToMove = static_cast<int>(_list.size());
   _isMoved = true;
   StartDueMoves(0);
+  // The frame of the start counts towards the delays, whether the field's update has run in it yet or not.
+  _countedFrame = Time::Frame();
+  StartDueMoves(Time::Delta());
 }
 
 void ItemsMoveController::Update() {
-  if (_isMoved) StartDueMoves(Time::Delta());
+  if (!_isMoved || std::exchange(_countedFrame, Time::Frame()) == Time::Frame()) return;
+  StartDueMoves(Time::Delta());
 }
 
 void ItemsMoveController::StartDueMoves(float elapsed) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "base/event.h"
@@ -38,6 +39,8 @@ class ItemsMoveController {
   std::vector<MoveInfo> _list;
   int _itemToMove = 0;
   Action _callback;
+  // The last frame whose time has been taken off the delays.
+  int64_t _countedFrame = -1;
   bool _isMoved = false;
 };
 

@@ -19,6 +19,7 @@ void TilePoolController::Prepare(int size) {
 }
 
 Tile& TilePoolController::GetFreeItem() {
+  // The pool holds two tiles for every cell, so running dry is a fault in the rules: say so plainly.
   if (_pool.empty()) throw std::logic_error("the tile pool is empty");
   Tile& tile = *_pool.back();
   _pool.pop_back();

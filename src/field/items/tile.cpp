@@ -63,6 +63,7 @@ std::string_view Tile::ColorName(ItemType itemType) {
   return chip ? chip->name : std::string_view();
 }
 
+// A pooled tile comes back with none of the states of its last life, which the refill does not all set.
 void Tile::ClearType() {
   _superType = FigureType::Simple;
   _upperLayerLevel = 0;
