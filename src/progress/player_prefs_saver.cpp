@@ -96,7 +96,10 @@ bool PlayerPrefsSaver::GetHasSavedCollections() {
 std::optional<std::vector<std::string>> PlayerPrefsSaver::GetCollectionImages() {
   std::vector<std::string> names;
   const auto read = [&](const Json& json) {
-    for (const Json& name : json.GetArray("collection")) names.push_back(name.AsString());
+    for (const Json& name : json.GetArray("collection")) {
+      if (names.size() == static_cast<size_t>(GameConstants::MOST_SEASONS)) break;
+      names.push_back(name.AsString());
+    }
   };
   if (!ReadObject(COLLECTION_IMAGES_KEY, read)) return std::nullopt;
   return names;

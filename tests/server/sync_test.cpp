@@ -4,6 +4,8 @@
 #include "platform/key_value_store.h"
 #include "platform/temp_folder.h"
 #include "progress/player_prefs_saver.h"
+#include "server/hub/social_data.h"
+#include "server/messages/server_data_model.h"
 #include "server/online_test.h"
 #include "social/viral/viral_controller.h"
 
@@ -256,6 +258,26 @@ TEST_F(SyncTest, LongFriendListsAreCutAndRecentInvitesComeLast) {
   game->WallClock().Advance(TimeSpan::FromHours(2));
   EXPECT_THAT(Ids(Hub().SortFriendsByRecentInvites(Network::VK, Hub().AppFriends())),
               ElementsAre("101", "103", "104", "102"));
+}
+
+using ServerLists = GameTest;
+
+// A server gone wrong may send any number of friends; the game keeps no more than a network allows.
+TEST_F(ServerLists, KeepNoMoreFriendsThanANetworkAllows) {
+  StartEngine();
+  const size_t sent = ServerDataModel::MOST_FRIENDS + 100;
+  std::string friends;
+  for (size_t i = 0; i < sent; ++i) friends += Format(R"({0}{"ppid": "f{1}"})", i == 0 ? "" : ",", i);
+
+  ServerDataModel::FriendProgressRoot scores;
+  scores.ReadFromJson(Format(R"({"success": true, "data": [{0}]})", friends));
+  EXPECT_EQ(scores.friendData.size(), ServerDataModel::MOST_FRIENDS);
+  ServerDataModel::SocialPlayerData sync;
+  sync.ReadFromJson(R"({"success": true, "data": {"friends_last_levels": [)" + friends + "]}}");
+  EXPECT_EQ(sync.data.friends_last_levels.size(), ServerDataModel::MOST_FRIENDS);
+  SocialDataContainer cache;
+  cache.ReadFromJson(Json::Parse(Format(R"({"AppFriends": [{0}]})", friends)));
+  EXPECT_EQ(cache.AppFriends.size(), ServerDataModel::MOST_FRIENDS);
 }
 
 }  // namespace

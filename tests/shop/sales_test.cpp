@@ -3,6 +3,7 @@
 #include "progress/player_prefs_saver.h"
 #include "shop/sales/sale_button_logic.h"
 #include "shop/sales/sale_data_holder.h"
+#include "shop/sales/sale_schedule.h"
 #include "shop/sales/sale_window.h"
 #include "shop/shop_test.h"
 
@@ -169,6 +170,21 @@ TEST_F(SalesTest, TheSeasonalOfferComesAndGoesByTheDayAndAPurchasePutsItAway) {
   EXPECT_FALSE(Offers("SeasonOffer"));
   ComeBackAfter(2);
   EXPECT_TRUE(Offers("SeasonOffer"));
+}
+
+// A schedule from a server gone wrong is kept to what a schedule is for, or refused before it is parsed.
+TEST(SaleScheduleText, KeepsToWhatAScheduleIsFor) {
+  std::string sales;
+  for (size_t i = 0; i < SaleSchedule::MOST_SALES + 50; ++i)
+    sales += std::string(i == 0 ? "" : ",") + R"({"name": "s"})";
+  const std::string text = R"({"success": true, "data": {"success": true, "sales": [)" + sales + "]}}";
+  EXPECT_EQ(SaleSchedule::Parse(text).data.sales.size(), SaleSchedule::MOST_SALES);
+
+  std::string huge = R"({"success": true, "data": {"success": true, "sales": [{})";
+  while (huge.size() <= SaleSchedule::MOST_TEXT_BYTES) huge += ",{}";
+  const SaleSchedule refused = SaleSchedule::Parse(huge + "]}}");
+  EXPECT_FALSE(refused.success);
+  EXPECT_TRUE(refused.data.sales.empty());
 }
 
 }  // namespace

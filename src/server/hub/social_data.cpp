@@ -2,6 +2,7 @@
 
 #include "app/app_controller.h"
 #include "base/json.h"
+#include "server/messages/server_data_model.h"
 
 namespace bw {
 namespace {
@@ -13,10 +14,14 @@ Json WriteList(const std::vector<Record>& records) {
   return list;
 }
 
+// Every list here is of friends.
 template <class Record>
 std::vector<Record> ReadList(const Json& list) {
   std::vector<Record> records;
-  for (const Json& item : list.Items()) records.emplace_back().ReadFromJson(item);
+  for (const Json& item : list.Items()) {
+    if (records.size() == ServerDataModel::MOST_FRIENDS) break;
+    records.emplace_back().ReadFromJson(item);
+  }
   return records;
 }
 

@@ -142,8 +142,10 @@ void FriendsLastLevel::ReadFromJsonObject(const Json& json) {
 void Data::ReadFromJsonObject(const Json& json) {
   sync_success = json.GetBool("sync_success");
   player.ReadFromJsonObject(json["player"]);
-  for (const Json& item : json.GetArray("friends_last_levels"))
+  for (const Json& item : json.GetArray("friends_last_levels")) {
+    if (friends_last_levels.size() == MOST_FRIENDS) break;
     friends_last_levels.emplace_back().ReadFromJsonObject(item);
+  }
 }
 
 void SocialPlayerData::ReadFromJson(std::string_view text) {
@@ -175,7 +177,10 @@ void FriendData::ReadFromJsonObject(const Json& json) {
 void FriendProgressRoot::ReadFromJson(std::string_view text) {
   const Json json = Json::ParseObjectOrEmpty(text);
   ReadEnvelope(json);
-  for (const Json& item : json.GetArray("data")) friendData.emplace_back().ReadFromJsonObject(item);
+  for (const Json& item : json.GetArray("data")) {
+    if (friendData.size() == MOST_FRIENDS) break;
+    friendData.emplace_back().ReadFromJsonObject(item);
+  }
 }
 
 }  // namespace bw::ServerDataModel

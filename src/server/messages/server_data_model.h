@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,6 +19,10 @@ namespace bw::ServerDataModel {
 
 // A season is unlocked by marking the last level of the one before it.
 inline constexpr const char* LAST_LEVEL_KEY = "19";
+
+// The most friends that a network lets a player have. A longer list comes from a server gone wrong, and the
+// rest of it is left out.
+inline constexpr size_t MOST_FRIENDS = 5000;
 
 struct BaseResponce {
   void ReadFromJson(std::string_view text);

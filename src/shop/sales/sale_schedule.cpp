@@ -21,13 +21,16 @@ Json Sale::ToJson() const {
 }
 
 SaleSchedule SaleSchedule::Parse(std::string_view text) {
-  const Json json = Json::ParseObjectOrEmpty(text);
+  const Json json = Json::ParseObjectOrEmpty(text.size() <= MOST_TEXT_BYTES ? text : std::string_view());
   const Json& data = json.GetObject("data");
   SaleSchedule schedule;
   schedule.success = json.GetBool("success");
   schedule.data.success = data.GetBool("success");
   schedule.data.doc_version = data.GetString("doc_version", schedule.data.doc_version);
-  for (const Json& sale : data.GetArray("sales")) schedule.data.sales.push_back(Sale::FromJson(sale));
+  for (const Json& sale : data.GetArray("sales")) {
+    if (schedule.data.sales.size() == MOST_SALES) break;
+    schedule.data.sales.push_back(Sale::FromJson(sale));
+  }
   return schedule;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -34,7 +35,12 @@ struct SaleScheduleData {
 
 // The server's schedule of seasonal sales, as it is received and as it is stored.
 struct SaleSchedule {
-  // A text that can't be read gives an empty schedule.
+  // More, or a longer text, comes from a server gone wrong, and would cost memory at every start.
+  static constexpr size_t MOST_SALES = 500;
+  static constexpr size_t MOST_TEXT_BYTES = 1 << 20;
+
+  // A text that can't be read, or is too long, gives an empty schedule. Sales beyond the first 500 are left
+  // out.
   static SaleSchedule Parse(std::string_view text);
   Json ToJson() const;
 
