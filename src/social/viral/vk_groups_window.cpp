@@ -90,6 +90,7 @@ void VkGroupsWindow::CheckIsMember() {
 }
 
 void VkGroupsWindow::UpdateButtonText() const {
+  if (!GetNode().IsActive()) return;
   for (size_t group = 0; group < GROUPS; ++group)
     _buttonTexts[group]->SetText(IsMember(group) ? "Перейти" : "Вступить");
 }
