@@ -155,7 +155,9 @@ TEST_F(TutorialsTest, TheHandKeepsOutOfTheWayOfAnotherBooster) {
   Press("Tornado");
   EXPECT_EQ(Tutorials().ShownCue(), nullptr);
   Press("Cancel");
-  EXPECT_TRUE(Tutorials().IsTutorialComplete());
+  EXPECT_FALSE(Tutorials().IsTutorialComplete()) << "a tornado put away has ended no use";
+  ASSERT_NE(Tutorials().ShownCue(), nullptr);
+  EXPECT_TRUE(Tutorials().ShownCue()->button);
 }
 
 TEST_F(TutorialsTest, ABoardWithoutMovesIsShuffled) {

@@ -72,6 +72,7 @@ void BonusesController::PrepareUseBonus(BonusTypes type) {
 
 Routine BonusesController::Use(BonusTypes type, Ref<BaseItem> target) {
   ConsumeBouns(type);
+  // The booster is spent and its actor on its way: there is nothing left to call off.
   _description->DisableCancel();
   const Ref<BoosterActor> actor = _actors.at(static_cast<size_t>(type));
   actor->SetActive(true);
@@ -85,9 +86,18 @@ void BonusesController::ConsumeBouns(BonusTypes type) {
   OnBonuseUseStarted.Raise();
 }
 
+// A pitchfork or plow ends its use as a refused tap does; an armed tornado is only put away, so a lesson
+// that waits for its use to end does not move on.
 void BonusesController::OnCancelButtonClick() {
-  Field().ResetSelectionMode();
-  ShowButtons();
+  FieldController& field = Field();
+  if (field.GetSelectionModeState() && field.currentSelectionMode == SelectionModList::Tornado) {
+    field.ResetSelectionMode();
+  } else if (field.GetSelectionModeState()) {
+    field.EndSelectionMode();
+  }
+  _description->HideDescription();
+  _anotherGUI->SetActive(true);
+  OnBonusCancelled.Raise();
 }
 
 void BonusesController::ShowButtons() {

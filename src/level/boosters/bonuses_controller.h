@@ -24,8 +24,10 @@ class BonusesController : public Component {
 
   Event<> OnBonusSelected;
   Event<> OnBonuseUseStarted;
-  // Also after a cancel.
+  // Also after a cancelled pitchfork or plow, not after a tornado put away unused.
   Event<> OnBonusUseEnded;
+  // After every cancel, once the controls are back.
+  Event<> OnBonusCancelled;
 
  private:
   void Bind(Binder& bind) override;

@@ -72,6 +72,9 @@ void FieldTutorialsContoller::OnEnable() {
   Listen(_bonusesController->OnBonusSelected, &FieldTutorialsContoller::OnBonusChanged);
   Listen(_bonusesController->OnBonusUseEnded, &FieldTutorialsContoller::OnBonusChanged);
   Listen(_bonusesController->OnBonuseUseStarted, &FieldTutorialsContoller::HideCurrentStep);
+  // The hand made way for the booster that was armed.
+  Listen(_bonusesController->OnBonusCancelled, &FieldTutorialsContoller::RepeatStep);
+  // Once the level is decided there is no move left to show.
   Listen(_taskController->OnLevelWin, &FieldTutorialsContoller::Abandon);
   Listen(_taskController->OnLevelLoose, &FieldTutorialsContoller::Abandon);
 }
