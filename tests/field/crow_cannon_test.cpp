@@ -1,5 +1,7 @@
+#include "engine/scene/node.h"
 #include "field/items/movers/cannon.h"
 #include "field/items/movers/crow.h"
+#include "field/items/movers/worm_fly.h"
 #include "support/field_test.h"
 
 namespace bw {
@@ -63,6 +65,24 @@ TEST_F(CannonTest, TheGoalFollowsTheWormsOnTheField) {
     EXPECT_EQ(Tasks().GetTaskCount(TaskType::UpperItem1), worms);
     EXPECT_TRUE(TileAt({2, 2}).IsWithRedBug());
   }
+}
+
+TEST_F(CannonTest, TheWormsComeFromAPoolOfOneMoreThanThereAreCannons) {
+  const auto countWorms = [this] {
+    int worms = 0;
+    const std::function<void(const Node&)> visit = [&](const Node& node) {
+      if (node.GetComponent<WormFly>()) ++worms;
+      for (const auto& child : node.Children()) visit(*child);
+    };
+    visit(Field().GetNode());
+    return worms;
+  };
+  Start(". . . . .\n. . . . .\n. . . cannon3 cannon3");
+  EXPECT_EQ(countWorms(), 3);
+  PassMove();
+  EXPECT_EQ(std::ranges::count_if(Field().GetBoard().All<Tile>(ROW_BY_ROW), &Tile::IsWithWorm), 2);
+  for (int move = 0; move < 2; ++move) PassMove();
+  EXPECT_EQ(countWorms(), 3);
 }
 
 TEST_F(CannonTest, ACannonWithNoChipLeftHoldsItsFire) {

@@ -1,6 +1,7 @@
 #include "field/stages/cannon_stage.h"
 
 #include "field/board.h"
+#include "field/field_controller.h"
 #include "field/generation/field_generator.h"
 #include "field/items/movers/cannon.h"
 #include "field/items/movers/worm_fly.h"
@@ -18,7 +19,13 @@ bool CanTakeWorm(const Tile& tile) {
 }  // namespace
 
 void CannonStage::Init() {
-  _hasCannons = !_board.All<Cannon>(COLUMN_BY_COLUMN).empty();
+  const int cannons = _field.GetTileCount(ItemType::Cannon);
+  _hasCannons = cannons > 0;
+  for (int n = 0; n <= cannons; ++n) {
+    auto& worm = Generator().Create<WormFly>("items/worm_fly", {}, ItemType::WormFly);
+    worm.SetActive(false);
+    _wormsFlyPool.emplace_back(&worm);
+  }
 }
 
 Routine CannonStage::CannonLogic() {
@@ -35,9 +42,10 @@ std::vector<Ref<WormFly>> CannonStage::Fire() const {
   std::vector<Tile*> candidates = _board.Where<Tile>(COLUMN_BY_COLUMN, CanTakeWorm);
   std::vector<Ref<WormFly>> worms;
   for (Cannon* cannon : _board.All<Cannon>(COLUMN_BY_COLUMN)) {
-    if (candidates.empty()) break;
+    if (candidates.empty() || worms.size() >= _wormsFlyPool.size()) break;
+    WormFly& worm = *_wormsFlyPool[worms.size()];
+    worm.Init(cannon->Coords, Generator().ParentOf(ItemLayerType::Main), ItemType::WormFly, _field);
     Tile& target = *TakeRandom(candidates);
-    auto& worm = Generator().Create<WormFly>("items/worm_fly", cannon->Coords, ItemType::WormFly);
     worm.SetTarget(target);
     cannon->PlayShot(target.Coords);
     worms.emplace_back(&worm);

@@ -20,6 +20,8 @@ class CannonStage final : public FieldStage {
   void RecalcWormsTask() const;
 
   bool _hasCannons = false;
+  // One worm more than there are cannons, made when the level starts.
+  std::vector<Ref<WormFly>> _wormsFlyPool;
 };
 
 }  // namespace bw

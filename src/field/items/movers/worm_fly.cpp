@@ -17,12 +17,13 @@ constexpr float REACH = 10;
 }  // namespace
 
 void WormFly::SetTarget(Tile& target) {
+  SetActive(true);
   _target = &target;
   GetNode().rotation = FieldTools::HeadingOf(target.Coords - Coords);
 }
 
 void WormFly::OnUpdate() {
-  if (!_target) return;
+  if (!_target) return SetActive(false);
   Vec2& position = GetNode().position;
   const Vec2 goal = _target->GetNode().position;
   if (Distance(position, goal) <= REACH) return Finish();
@@ -34,7 +35,7 @@ void WormFly::Finish() {
   tile->SetUpperLayerState(1);
   MyFieldController->ParticlesController->EmmitBuubles(tile->Coords);
   IncreaseWormsTask();
-  GetNode().Destroy();
+  SetActive(false);
 }
 
 void WormFly::IncreaseWormsTask() const {

@@ -4,7 +4,8 @@
 
 namespace bw {
 
-// A cannon's shot. It flies straight to its chip, settles on it as a worm, and is gone.
+// A cannon's shot. It flies straight to its chip, settles on it as a worm, and goes back to the cannons'
+// pool.
 class WormFly final : public BaseItem {
  public:
   void SetTarget(Tile& target);
