@@ -108,6 +108,8 @@ Routine BackgroundHelper::Download(int seasonIndex, MapBackInfoPtr* info) {
     if (!*info) error = "the bundle is malformed";
   }
   if (*info && Files::Write(CacheFile(seasonIndex), response->body, &error)) co_return;
+  // A warning rather than an error: a bundle that cannot be had is the network's trouble, and the placeholder
+  // stays.
   Log::Warning(Format("Cannot fetch and keep {0}: {1}", GetBundleName(seasonIndex), error));
 }
 

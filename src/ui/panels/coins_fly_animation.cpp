@@ -18,12 +18,12 @@ constexpr float FlyDuration = 0.5f;
 constexpr float Stagger = 0.06f;
 constexpr float EndScale = 0.6f;
 // In front of the windows and their shadow.
-constexpr int ORDER = 1000;
+constexpr int IconOrder = 1000;
 
 // The copy lies on the stage itself, since the source's window is about to close.
 Node& CopyOf(const Image& source) {
   Node& icon = GetScene().Stage().AddChild("FlyingCoin");
-  icon.SetOrder(ORDER);
+  icon.SetOrder(IconOrder);
   icon.size = source.GetNode().ResolvedSize();
   icon.position = source.GetNode().WorldPosition();
   icon.SetScale(source.GetNode().WorldTransform().xAxis.Length());

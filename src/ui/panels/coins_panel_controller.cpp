@@ -20,7 +20,7 @@ constexpr float StartDelay = 0.7f;
 constexpr float CountDuration = 0.6f;
 constexpr float FloatDuration = 1;
 constexpr float FloatDistance = 70;
-constexpr float FADE_DURATION = 0.6f;
+constexpr float FadeDuration = 0.6f;
 constexpr Color GainColor{0.45f, 1, 0.35f, 1};
 constexpr float PunchStrength = 0.25f;
 constexpr float PunchDuration = 0.4f;
@@ -115,7 +115,7 @@ void CoinsPanelController::ShowFloatingGain(int gain) {
   Tween::Sequence(node)
       .Append(
           Tween::Move(node, node.position + Vec2{0, FloatDistance}, FloatDuration).SetEase(Easing::OutCubic))
-      .Insert(FloatDuration - FADE_DURATION, Tween::Fade(node, 0, FADE_DURATION))
+      .Insert(FloatDuration - FadeDuration, Tween::Fade(node, 0, FadeDuration))
       .SetUnscaled()
       .OnComplete([&node] { node.Destroy(); });
 }
