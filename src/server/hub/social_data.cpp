@@ -25,6 +25,7 @@ std::vector<Record> ReadList(const Json& list) {
   return records;
 }
 
+// A stored number that names no network reads as none, so that it never picks an adapter that is not there.
 SocialNetworkType ReadNetwork(const Json& json, std::string_view key) {
   const int number = json.GetInt(key);
   const bool isKnown = number >= 0 && number <= static_cast<int>(SocialNetworkType::Apple);
