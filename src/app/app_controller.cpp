@@ -95,6 +95,7 @@ void AppController::OnApplicationPause(bool paused) {
   if (paused) UserDataHolder::RefreshLocalUnlimLastEnterTime();
   if (GetScene().ScreenName() == PRELOADER_SCENE_NAME) return;
   if (paused) return FireOnApplicaitonPauseEvent();
+  // The viral features have nothing to work out again on resume, so they are not asked.
   UserDataHolder::RefreshDataAfterUnpause();
   FireOnApplicaitonUnPauseEvent();
 }

@@ -79,6 +79,25 @@ TEST_F(SeasonsTest, ARepeatedSeasonStopsTheDownloadAfterTheFirst) {
   EXPECT_EQ(RemoteSeasonsLoader::GetLastUpdateTimeMilliseconds(), builtInDate);
 }
 
+TEST_F(SeasonsTest, AFaultWhileTheReplyIsReadStillEndsTheDownload) {
+  Start();
+  ReplyWith(Json::Array({Document(266)}));
+  RemoteSeasonsLoader loader(Server());
+  std::vector<float> shown;
+  int completions = 0;
+  loader.LoadSeasonsFromServer(
+      [&](float progress) {
+        shown.push_back(progress);
+        if (progress == 0) throw std::runtime_error("the loading bar is gone");
+      },
+      [&] { ++completions; });
+  ASSERT_TRUE(game->WaitUntil([&] { return completions > 0; }));
+  game->Wait(0.2f);
+  EXPECT_EQ(completions, 1);
+  EXPECT_THAT(shown, testing::ElementsAre(0, 1));
+  EXPECT_FALSE(RemoteSeasonsLoader::GetIsSeasonSaved(266));
+}
+
 TEST_F(SeasonsTest, TheServerSendsEachPublishedSeasonOnce) {
   Json again = Document(266);
   again.Set("collection_image", "again.png");

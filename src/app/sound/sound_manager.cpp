@@ -52,6 +52,7 @@ void SoundManager::PlaySound(SoundType type) {
   if (const auto sound = sounds.find(type); sound != sounds.end()) source->PlayOneShot(sound->second);
 }
 
+// A sound only decorates, so it draws from the cosmetic generator and leaves the field's draws to the rules.
 void SoundManager::PlayComboSound() {
   PlaySound(static_cast<SoundType>(static_cast<int>(SoundType::Line1) + CosmeticRandom().Range(0, 4)));
 }

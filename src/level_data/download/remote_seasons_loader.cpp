@@ -120,6 +120,8 @@ Routine RemoteSeasonsLoader::WatchPace(Ref<SocketWorker> server) {
   server->CloseConnection();
 }
 
+// The stored time is taken as UTC, as written: read as the phone's local time it would run ahead east of
+// Greenwich, and seasons published within those hours after a download would never be asked for.
 int64_t RemoteSeasonsLoader::GetLastUpdateTimeMilliseconds() {
   const std::string builtIn = Trim(GetResources().ReadText("config/SeasonsUpdateDate.txt").value_or(""));
   return std::max(PlayerPrefsSaver::ReadLastSeasonsUpdate(),
@@ -130,19 +132,21 @@ int64_t RemoteSeasonsLoader::GetLastUpdateTimeMilliseconds() {
 void RemoteSeasonsLoader::OnMessageReceived(const std::string& responce) {
   _paceWatch.Stop();
   if (responce.empty() || SocketConnector::IsFailureWord(responce)) return GiveUp();
-  _socketWorker->StartRoutine(ParseResponce(Json::ParseObjectOrEmpty(responce)));
+  const RoutineHandle parsing =
+      _socketWorker->StartRoutine(ParseResponce(Json::ParseObjectOrEmpty(responce)));
+  // A reply that nothing reads would keep the loading screen waiting for good.
+  if (!parsing.IsRunning() && _completeCallback) GiveUp("its reply could not be read");
 }
 
 Routine RemoteSeasonsLoader::ParseResponce(Json responce) {
-  ReportProgress(0);
-  co_await NextFrame();
-  ServerDataModel::BaseResponce envelope;
-  envelope.ReadEnvelope(responce);
   try {
+    ReportProgress(0);
+    co_await NextFrame();
+    ServerDataModel::BaseResponce envelope;
+    envelope.ReadEnvelope(responce);
     if (envelope.IsNormal() && !responce.GetArray("data").empty()) co_await StoreSeasons(&responce["data"]);
   } catch (const std::exception& error) {
-    Log::Warning(Format("The season download failed: {0}", error.what()));
-    ReportProgress(1);
+    co_return GiveUp(error.what());
   }
   CallOnce(_completeCallback);
 }
@@ -172,6 +176,11 @@ void RemoteSeasonsLoader::ReportProgress(float progress) const {
 void RemoteSeasonsLoader::GiveUp() {
   ReportProgress(1);
   CallOnce(_completeCallback);
+}
+
+void RemoteSeasonsLoader::GiveUp(std::string_view fault) {
+  Log::Warning(Format("The season download failed: {0}", fault));
+  GiveUp();
 }
 
 std::string RemoteSeasonsLoader::GetCompleteSeasonPath(int number) {

@@ -4,6 +4,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/event.h"
@@ -47,6 +48,7 @@ class RemoteSeasonsLoader : public Tracked {
   Routine StoreSeasons(const Json* documents);
   void ReportProgress(float progress) const;
   void GiveUp();
+  void GiveUp(std::string_view fault);
 
   Ref<SocketWorker> _socketWorker;
   std::function<void(float)> _progressCallback;

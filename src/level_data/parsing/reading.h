@@ -10,7 +10,8 @@
 #include "level_data/level_data_error.h"
 
 // The reading rules of season files. A missing or null value reads as 0, false or empty; a value of the wrong
-// kind throws.
+// kind throws. A number written as text is read with a decimal point whatever the phone's language, so that
+// one season reads the same on every phone.
 namespace bw::SeasonReading {
 
 // Runs `read`, and puts the place, given as for Format, in front of any error from it.
