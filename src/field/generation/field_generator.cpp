@@ -153,6 +153,7 @@ void FieldGenerator::BuildCrop(const ItemData& cell, ItemCoords coords) {
   const bool fits = std::ranges::all_of(cells, [&](ItemCoords part) {
     return part.IsValid() && _seasonLevel->FindCell(part.I, part.J) && !board.SubstrateBack(part);
   });
+  // A crop that reaches off the level, or over another, could never be harvested whole.
   if (!fits) return WarnLeftOut(ItemDataType::Crop, coords, "it does not fit");
   if (!BuildEntry(ItemDataType::Crop, cell, coords)) return;
   for (const ItemCoords part : cells)
@@ -179,6 +180,7 @@ std::optional<CellSwap> FieldGenerator::GetForcedHintPositions() const {
   if (!hint.isEnabled) return std::nullopt;
   const CellSwap move{{hint.i1, hint.j1}, {hint.i2, hint.j2}};
   if (move.from.IsValid() && move.to.IsValid() && move.from.IsNextTo(move.to)) return move;
+  // The hint would point at a move that nobody can make.
   Log::Warning(Format("level: the start hint {0}{1} is no swap", move.from.ToString(), move.to.ToString()));
   return std::nullopt;
 }

@@ -61,6 +61,7 @@ FieldRefill::FieldRefill(FieldController& field, const GeneratorInfo& info)
     : _field(field), _info(info), _weightedRandomColors(info.defaultWeights) {
   for (int column = 0; column < FIELD_SIZE; ++column) _columnGenerators.emplace_back(info, column);
   for (const auto& [kind, perMove] : info.dropCount) {
+    // An explosive without its count of moves would go off as it lands.
     if (RuleOf(kind).entry == ItemDataType::Explosive && info.bombs.Get(kind) <= 0) {
       Log::Warning(Format("level: {0} is not dropped: it has no \"bombs\" entry", NameOf(kind)));
     } else {

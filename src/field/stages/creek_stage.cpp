@@ -62,6 +62,7 @@ CreekStage::Path CreekStage::BuildCreekList(Creek& start) const {
     }
   }
   if (current == &start) return path;
+  // A stream that does not close would carry its items off the field or onto another.
   Log::Warning(
       Format("level: creek {0} breaks off at {1} and stands still", start.Group(), path.back().ToString()));
   return {};
