@@ -14,9 +14,9 @@
 
 namespace bw {
 
-constexpr int BOOSTERS_IN_PACK = 3;
-
 namespace {
+
+constexpr int BOOSTERS_IN_PACK = 3;
 
 FieldController& Field() {
   return *FieldController::Instance();
