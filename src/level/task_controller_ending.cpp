@@ -41,6 +41,8 @@ bool IsChampion(int points) {
 }  // namespace
 
 void TaskController::ReportStepFinished() {
+  // Also here, for a step in which nothing reported (a tornado's shuffle): a level with nothing left to
+  // count must not be offered extra moves.
   CalculateTask();
   if (_isWin) {
     FinalLevel();
