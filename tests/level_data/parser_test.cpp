@@ -88,6 +88,15 @@ TEST(SeasonParser, ReadsTheRefillSettings) {
   EXPECT_THAT(generator.columns[1].weights, ElementsAre(Pair(ColorType::Red, 1.f)));
 }
 
+// Whatever the phone's language: a season must read the same everywhere.
+TEST(SeasonParser, ReadsNumbersWrittenAsTextWithADecimalPoint) {
+  const SpreadInfo sand = SeasonsJsonParser::ParseLevel(
+                              LevelWith(R"("sand": {"red": "0.25", "blue": "0.75", "moves_sand": "1.5"})"))
+                              .generator.spreadInfo;
+  EXPECT_EQ(std::tuple(sand.active, sand.spreadNormalWeight), std::tuple(true, 1.5f));
+  EXPECT_THROW(SeasonsJsonParser::ParseLevel(LevelWith(R"("sand": {"moves_sand": "1,5"})")), LevelDataError);
+}
+
 TEST(SeasonParser, ColumnsWithoutSettingsAreDropped) {
   for (const char* members :
        {R"("colsFactor": {"0": {}})", R"("colsDrop": {"2": {}, "5": {}})", R"("colsDrop": [1])"}) {
