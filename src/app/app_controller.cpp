@@ -68,8 +68,10 @@ void AppController::OnStart() {
     GetScene().OnScreenLoaded.Subscribe(this, &AppController::OnSceneLoaded);
     GetNode().KeepAcrossScreens();
     Logger::Init();
+    // Every button clicks with the one game sound, so that no template has to carry a sound item of its own.
     Button::OnAudibleClick().Subscribe(this, [] { SoundManager::PlayClip("effects/button"); });
     StartRoutine(Loading());
+    // The screen's sleep and the frame rate are the platform's, set as its window opens and its loop starts.
     CloudServicesHelper::InitCloudServices(*this);
     TestCheatsHelper = std::make_unique<bw::TestCheatsHelper>();
     _startupCompleted = true;
