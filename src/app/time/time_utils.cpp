@@ -35,7 +35,8 @@ DateTime FromLegacyText(std::string_view text, bool isUtc) {
 
 int64_t TimeUtils::GetUnixTimeStamp(DateTime local) {
   const DateTime utc = GetClock().ToUtc(local);
-  // Date arithmetic stops at the calendar's ends, so a date beyond them doesn't convert back.
+  // Date arithmetic stops at the calendar's ends, so a date beyond them doesn't convert back. It throws
+  // nothing, so that is the one failure here, and there is no other to log.
   const bool atCalendarEnd = utc.IsEmpty() || utc == DateTime::MaxValue();
   if (atCalendarEnd && local.Kind() != DateTimeKind::Utc && local - utc != GetClock().OffsetAt(utc)) return 0;
   return utc.ToUnixSeconds();
