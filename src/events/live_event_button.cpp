@@ -26,7 +26,8 @@ void LiveEventButton::OnStart() {
 
 void LiveEventButton::OnTimerTick(TimeSpan timeLeft) {
   if (timeLeft.WholeSeconds() <= 0) return SetActive(false);
-  _timer->SetText(CountdownText(timeLeft));
+  std::string text = CountdownText(timeLeft);
+  if (text != _timer->GetText()) _timer->SetText(std::move(text));
 }
 
 }  // namespace bw

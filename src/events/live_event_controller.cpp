@@ -21,8 +21,9 @@ void LiveEventController::Init() {
 
 Routine LiveEventController::InitRoutine() {
   _holder.Load();
-  co_await Refresh();
+  co_await _holder.UpdateLoadedData();
   AppController::GetInstance().OnApplicationUnpause.Subscribe(this, &LiveEventController::RefreshEventData);
+  RestartTimer();
 }
 
 void LiveEventController::RefreshEventData() {
@@ -31,6 +32,10 @@ void LiveEventController::RefreshEventData() {
 
 Routine LiveEventController::Refresh() {
   co_await _holder.UpdateLoadedData();
+  RestartTimer();
+}
+
+void LiveEventController::RestartTimer() {
   _timer.Stop();
   _timer = StartRoutine(Timer());
 }

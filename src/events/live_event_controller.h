@@ -39,6 +39,7 @@ class LiveEventController : public Component {
  private:
   Routine InitRoutine();
   Routine Refresh();
+  void RestartTimer();
   Routine Timer();
 
   LiveEventDataHolder& _holder;

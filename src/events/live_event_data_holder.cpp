@@ -41,6 +41,7 @@ const Json& LiveEventDataHolder::LoadLocalEventData() {
 
 Routine LiveEventDataHolder::UpdateLoadedData() {
   std::optional<LiveEventTerm> term;
+  // A build that has no events server set goes by the schedule, as it would offline.
   if (!RequestUrl().empty() && GetNetwork().IsReachable()) co_await StartRemoteRequest(term);
   if (!term) term = LiveEventTerm::CreateDataFromLocalJson(LoadLocalEventData(), Record().Keys(), Now());
   MergeEventData(*term);

@@ -126,6 +126,7 @@ TEST_F(EventPlay, FirstWinsGrowTheFlowerAndReplaysDoNot) {
   Win();
   EXPECT_THAT(Windows(), ElementsAre(WinLevel));
   EXPECT_THAT(game->Texts(), Contains("Next chest: 2 levels"));
+  EXPECT_FALSE(NodeAt("WinLevelWindow/Shining").IsActiveSelf());
   Play(FIRST + 1);
   Win();
   EXPECT_EQ(FlowerCount(), 1);
@@ -144,6 +145,8 @@ TEST_F(EventPlay, ACheckpointIsSavedBeforeItsChestOpens) {
 
   game->Settle();
   ASSERT_THAT(Windows(), ElementsAre(WinLevel, FlowerEventReward));
+  // The chest just reached stays lit on the bar.
+  EXPECT_TRUE(NodeAt("WinLevelWindow/Shining").IsActiveSelf());
   Press("Open");
   Press("Close");
   EXPECT_THAT(game->Buttons(), Contains("Next"));

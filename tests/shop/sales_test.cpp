@@ -146,6 +146,33 @@ TEST_F(SalesTest, OfflineAStaleServerTimeGivesWayToTheDevicesInstant) {
   EXPECT_THAT(SaleDataHolder::GetEligibleSales(), ElementsAre(testing::Field(&Sale::name, "then")));
 }
 
+// The end of a shown phase uses up the seasonal sale on offer, unless it has more than three days to run.
+TEST_F(SalesTest, AnEndedPhaseUsesUpTheSaleOnOfferUnlessItLasts) {
+  StartGame();
+  const int64_t now = GetClock().UtcNow().ToUnixSeconds();
+  const struct {
+    int64_t stop;
+    bool isActive;
+    std::vector<std::string> ticketsGone;
+  } cases[] = {{0, false, {"spring5", "0"}},
+               {now + 4 * 86400, true, {"spring5"}},
+               {now + 2 * 86400, false, {"spring5", "harvest100"}}};
+  for (const auto& each : cases) {
+    SCOPED_TRACE(Format("stop {0}", each.stop));
+    SaleData data{.lastKnownRealTime = GetClock().Now(),
+                  .PacksSaleTime = GetClock().UtcNow().AddSeconds(-5),
+                  .PacksSaleStatus = PackPhase::Shown,
+                  .ticketsGone = {"spring5"}};
+    if (each.stop > 0) data.lastSeasonSaleDecision = Sale{"harvest", {"any"}, {"any"}, 100, each.stop};
+    Load(data);
+    SaleDataHolder::IncreaseTimers();
+    SaleDataHolder::LoadUserData();
+    EXPECT_EQ(SaleDataHolder::Data().PacksSaleStatus, PackPhase::Hidden);
+    EXPECT_EQ(SaleDataHolder::Data().seasonalSaleIsActive, each.isActive);
+    EXPECT_EQ(SaleDataHolder::Data().ticketsGone, each.ticketsGone);
+  }
+}
+
 TEST_F(SalesTest, TheSeasonalOfferComesAndGoesByTheDayAndAPurchasePutsItAway) {
   options.now = DateTime(2020, 12, 20, 12);
   StartOnMap(3);

@@ -77,6 +77,8 @@ void FlowerEventGUIController::Show(int userProgress, TimeSpan timeLeft, bool an
   _userProgress = userProgress;
   _levelWindow->HideMiniTop();
   _panel->SetActive(true);
+  // The highlight shows only the chest that this win reached, and stays on it.
+  _checkpointShining->SetActive(false);
   PlaceMarkers();
   UpdateTimerText(timeLeft);
   if (animated) return StartUpdateProgressAnimation();
@@ -101,7 +103,6 @@ void FlowerEventGUIController::UpdateProgress(int userProgress) {
 void FlowerEventGUIController::UpdateCheckpointsProgress(int userProgress) {
   const int stage = GetFlowerProgress(userProgress);
   _flower->SetValue(stage, false);
-  _checkpointShining->SetActive(false);
   for (int i = 0; i < std::ssize(_checkpointsGO); ++i)
     _checkpointsGO[i]->SetActive(i >= stage && i < std::ssize(Checkpoints()));
 }
@@ -155,7 +156,7 @@ void FlowerEventGUIController::OnBarArrived(bool atCheckpoint) {
   UpdateProgressText(_userProgress);
   if (atCheckpoint)
     return _flower->SetValue(GetFlowerProgress(_userProgress), true, [this] { OnFlowerGrown(); });
-  Tween::Punch(_progressText->GetNode(), 0.15f, 0.4f);
+  UpdateCheckpointsProgress(_userProgress);
   FireOnProgressUpdateCompleted();
 }
 

@@ -15,6 +15,7 @@ namespace {
 constexpr float FADE_TIME = 1;
 constexpr int LAST_STAGE = 5;
 
+// A schedule with more checkpoints than pictures keeps showing the full-grown flower.
 std::string PictureOf(int stage) {
   return Format("flower_{0}", std::clamp(stage, 0, LAST_STAGE));
 }

@@ -28,6 +28,7 @@ void EverydayGiftWindow::Init(int day) {
 }
 
 void EverydayGiftWindow::OnCloseButtonPressed() {
+  // A second tap while the window closes would take the gift twice.
   if (IsClosing()) return;
   const auto reward = UserDataHolder::ConsumeEveryDayGift(_giftDay);
   OnWindowClose();

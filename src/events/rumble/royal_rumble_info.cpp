@@ -80,7 +80,8 @@ void RoyalRumbleInfo::OnButtonClosePressed() {
 }
 
 void RoyalRumbleInfo::UpdateTimerText(TimeSpan timeLeft) {
-  _timerText->SetText(CountdownText(timeLeft, " : "));
+  std::string text = CountdownText(timeLeft, " : ");
+  if (text != _timerText->GetText()) _timerText->SetText(std::move(text));
 }
 
 }  // namespace bw

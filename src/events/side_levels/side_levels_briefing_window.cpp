@@ -14,7 +14,10 @@ void SideLevelsBriefingWindow::Bind(Binder& bind) {
 
 void SideLevelsBriefingWindow::OnEnable() {
   WindowWithCloseButton::OnEnable();
-  const auto showTime = [this](TimeSpan timeLeft) { _timerText->SetText(CountdownText(timeLeft)); };
+  const auto showTime = [this](TimeSpan timeLeft) {
+    std::string text = CountdownText(timeLeft);
+    if (text != _timerText->GetText()) _timerText->SetText(std::move(text));
+  };
   Listen(SideLevelsController::Instance().OnTimerTick, showTime);
   showTime(SideLevelsController::Instance().GetTimeLeft());
 }

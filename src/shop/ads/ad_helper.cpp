@@ -73,6 +73,7 @@ void AdHelper::ShowVideoAd(AdRewardResults results, AwardCallback award) {
   ChooseBestAdapter().ShowVideoAds();
 }
 
+// The shadow stays up after the video while a window is open, for it is that window's shadow then.
 void AdHelper::ShowIndication(bool visible) const {
   WindowsController& windows = WindowsController::GetInstance();
   windows.EnableShadow(visible || windows.WindowsCount() > 0);

@@ -87,7 +87,10 @@ void BuyLivesWindow::AskFriendsOnOk(SocialWorker& hub) {
                      Integration::NetworkSetting(OK, "gamePage"));
   for (const SocialProfile& profile : hub.SortFriendsByRecentInvites(OK, hub.Get50AppFriends()))
     request.UserIds.push_back(profile.Uid);
+  // Dimmed while the request runs, so a second press can't send another.
   FreeButton->Init(false);
+  // Its own reply rather than the hub's OnFriendsRequestFinished, which would also hear other windows'
+  // requests.
   hub.Request(request, [self = Ref(this)](const BaseResponse& response) {
     if (self && !self->IsClosing()) return self->OnRequestWindowClosed(response.IsSuccess());
     if (response.IsSuccess()) TakeFreeLife();

@@ -56,6 +56,7 @@ void StoreShopController::OnInitializeFailed(const std::string& reason, const st
   Trace(Format("ShopController. Billing not supported: {0}. Message {1}", reason, message), Log::Warning);
   _isInitInProcess = false;
   _isSupported = false;
+  _purchaseError = reason;
   Trace("Query inventory failed: " + reason, Log::Warning);
   OnQueryInventoryFinished.Raise(false);
 }

@@ -60,6 +60,8 @@ class StoreShopController : public BaseShopController, private StoreListener {
   // A list that the store made before a confirmation may arrive after it, when the stored mark is gone.
   std::set<std::string> _seenTransactions;
   PurchaseType _currentItem = PurchaseType::Coins1;
+  // Why the store last refused to start.
+  std::string _purchaseError;
   bool _isInitInProcess = false;
   bool _isSupported = false;
   bool _debug = false;

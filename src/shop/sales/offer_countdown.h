@@ -9,7 +9,8 @@ namespace bw {
 
 class Text;
 
-// Counts the seasonal offer's day down on its child "Label".
+// Counts the seasonal offer's day down on its child "Label". The time left is read from the clock each frame
+// rather than counted down by frame times, so a pause of the game is caught up as soon as it resumes.
 class OfferCountdown : public Component {
  public:
   // "{0}" in the format is the time.

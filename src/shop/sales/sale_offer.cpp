@@ -10,7 +10,7 @@ const SaleOffer& SaleOffer::Of(int packNumber) {
                                         {SalePack3, "Pack3", "40%", LangElement::packs_sale_unlim},
                                         {SalePack4, "Pack4", "40%", LangElement::starter_pack_unlim}};
   // The window tells the unlimited lives that the pack really gives: the fourth pack gives two hours, not
-  // ten.
+  // ten, so it takes the text written for a few hours.
   static constexpr int PACK_BY_GROUP[] = {0, 0, 1, 1, 2, 3};
   return packNumber >= 0 && packNumber < std::ssize(PACK_BY_GROUP) ? PACKS[PACK_BY_GROUP[packNumber]]
                                                                    : STARTER;

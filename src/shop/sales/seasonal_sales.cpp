@@ -122,8 +122,7 @@ void SaleDataHolder::FindSeasonalSalePackNow() {
 void SaleDataHolder::ConsumeSeasonSaleTicket() {
   SaleData& data = Record();
   const Sale& sale = data.lastSeasonSaleDecision;
-  data.seasonalSaleIsActive =
-      !sale.name.empty() && GetTimePointNow().AddDays(LASTING_SALE_DAYS).ToUnixSeconds() < sale.stop;
+  data.seasonalSaleIsActive = GetTimePointNow().AddDays(LASTING_SALE_DAYS).ToUnixSeconds() < sale.stop;
   if (!data.seasonalSaleIsActive) data.ticketsGone.push_back(sale.Ticket());
 }
 
