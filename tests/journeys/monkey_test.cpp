@@ -31,13 +31,15 @@ constexpr int MOST_TAPS_TO_THE_MAP = 40;
 constexpr int ACTIONS_BETWEEN_WALKS = 150;
 constexpr int ACTIONS_KEPT = 40;
 constexpr size_t FAULTS_KEPT = 12;
+constexpr double DELAY_SECONDS = 0.3;
 
 const char* const SERVICES[] = {"server",    "sales", "events",    "content", "cloud", "analytics",
                                 "collector", "ads",   "appevents", "store",   "games", "device"};
 const char* const FAULTS[] = {"delay", "refuse", "truncate", "drip", "drop"};
 const char* const KEYS[] = {"Space", "Escape", "Return", "BackSpace", "Left", "Right", "Up", "Down"};
-// What the game logs as an error by its own rules: a feedback letter on a platform without a support address.
-const std::string_view ON_PURPOSE[] = {"support email on exitst for this platform!"};
+// What the game logs as an error by its own rules: a feedback letter on a platform without a support address,
+// and an OK sign-in whose web view came back with nothing.
+const std::string_view ON_PURPOSE[] = {"support email on exitst for this platform!", "Can't parse responce"};
 const char* const WORDS[] = {"Robin", "", "Ёж", "0", "a very long name that will not fit in any box",
                              "%s{0}"};
 
@@ -225,9 +227,10 @@ class Monkey : public GameTest {
     game->Key(key);
   }
 
-  // Short faults keep the walk back to the map within its settling time: a delay of 2 seconds, and a drip
-  // with no pause between its bytes, since a pause of even a millisecond makes a map bundle of 160 KB a
-  // reply of three minutes.
+  // Short faults keep the walk back to the map within its settling time: a delay of a fraction of a second,
+  // and a drip with no pause between its bytes, since a pause of even a millisecond makes a map bundle of
+  // 160 KB a reply of three minutes. A delayed reply is real time that the run spends asleep: with delays of
+  // 2 seconds the long run spent nine tenths of its time waiting for replies.
   void SpoilTheSandbox() {
     if (!_sandbox) return WaitAWhile();
     const char* service = Pick(SERVICES);
@@ -241,9 +244,9 @@ class Monkey : public GameTest {
     const int count = Roll(5) == 0 ? -1 : 1 + Roll(3);
     Note(Format("fault {0} {1} {2}", service, kind, count));
     KeepLastFault();
-    _sandbox->Fault(
-        service, kind,
-        Json::Object({{"count", count}, {"seconds", std::string_view(kind) == "drip" ? 0.0 : 2.0}}));
+    _sandbox->Fault(service, kind,
+                    Json::Object({{"count", count},
+                                  {"seconds", std::string_view(kind) == "drip" ? 0.0 : DELAY_SECONDS}}));
   }
 
   void KeepLastFault() {
