@@ -29,6 +29,18 @@ const std::string& Arguments::Rest() const {
   return _text;
 }
 
+std::string Arguments::After(size_t count) const {
+  size_t start = 0;
+  for (size_t word = 0; word < count; ++word) {
+    start = _text.find_first_not_of(' ', start);
+    start = _text.find(' ', start);
+    if (start == std::string::npos) throw std::runtime_error("An argument is missing");
+  }
+  const std::string rest = Trim(std::string_view(_text).substr(start));
+  if (rest.empty()) throw std::runtime_error("An argument is missing");
+  return rest;
+}
+
 Driver::Driver(Simulation& game) : _game(game) {
   AddInputCommands(*this);
   AddLevelCommands(*this);

@@ -23,6 +23,8 @@ class Arguments {
   float Float(size_t index) const;
   // All of them as they were written, spaces included.
   const std::string& Rest() const;
+  // What follows the first `count` words, as it was written.
+  std::string After(size_t count) const;
 
  private:
   std::string _text;

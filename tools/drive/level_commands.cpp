@@ -5,6 +5,7 @@
 #include "drive/driver.h"
 #include "harness/bot/autoplay.h"
 #include "harness/bot/bot.h"
+#include "harness/field_monkey.h"
 #include "harness/level_control.h"
 #include "harness/simulation.h"
 
@@ -27,6 +28,17 @@ void LetBotPlay(Simulation& game, Bot& bot, int moves) {
   game.Settle();
 }
 
+// monkey FRAMES [SEED]
+void LetMonkeyPlay(Simulation& game, const Arguments& arguments, Json& reply) {
+  const int frames = arguments.Int(0);
+  if (frames < 0) throw std::runtime_error("monkey takes a number of frames");
+  const int seed = arguments.Count() > 1 ? arguments.Int(1) : 1;
+  const MonkeyPlay play = PlayMonkey(game, frames, static_cast<uint64_t>(seed));
+  reply.Set("frames", play.frames);
+  reply.Set("moves", play.moves);
+  reply.Set("reports", play.reports);
+}
+
 }  // namespace
 
 void AddLevelCommands(Driver& driver) {
@@ -40,6 +52,7 @@ void AddLevelCommands(Driver& driver) {
   driver.Add("cell", [](Simulation& game, const Arguments& arguments, Json&) {
     TapCell(game, CellAt(arguments, 0));
   });
+  driver.Add("monkey", LetMonkeyPlay);
 }
 
 }  // namespace bw

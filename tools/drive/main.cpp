@@ -1,6 +1,7 @@
 #include "base/text.h"
 #include "boot/command_line.h"
 #include "drive/driver.h"
+#include "drive/time_zone.h"
 #include "harness/simulation.h"
 
 namespace bw {
@@ -45,9 +46,14 @@ int main(int argc, char** argv) {
   program.add_option("--fps", options.fps, "Frames to a game second")->check(CLI::Range(1, 1000));
   program.add_option("--size", size, "Of the window, in pixels")->capture_default_str();
   program.add_option("--locale", options.locale, "The device's language and country")->capture_default_str();
+  std::string zone = "+00:00";
+  program.add_option("--zone", zone, "The device's time zone: +03:00, or a name such as Europe/Moscow")
+      ->capture_default_str();
   return bw::RunProgram(program, argc, argv, [&] {
     bw::ReadSize(size, options);
     bw::ReadNow(now, options);
+    // A named zone keeps the offset that it has at the start.
+    options.zoneOffset = bw::ZoneOffset(zone, options.now);
     return bw::Drive(options);
   });
 }

@@ -45,6 +45,14 @@ std::string_view ObstacleTo(Node& control) {
   return GetInput().ReceiverAt(control.ToWorld({})) == &control ? "" : "covered";
 }
 
+// The name of the nearest control that holds the node, itself included.
+std::string ControlAround(const Node& node) {
+  for (const Node* holder = &node; holder; holder = holder->Parent()) {
+    if (IsControl(*holder)) return holder->Name();
+  }
+  return {};
+}
+
 bool Matches(const Node* node, std::string_view path) {
   const size_t slash = path.rfind('/');
   if (node->Name() != path.substr(slash + 1)) return false;
@@ -75,12 +83,18 @@ Node& FindPressableControl(std::string_view path) {
 
 std::vector<std::string> VisibleTexts() {
   std::vector<std::string> texts;
+  for (Label& label : VisibleLabels()) texts.push_back(std::move(label.text));
+  return texts;
+}
+
+std::vector<Label> VisibleLabels() {
+  std::vector<Label> labels;
   for (const Node* node : ActiveNodes()) {
     const auto* text = node->GetComponent<Text>();
     if (!text || !text->IsLive() || text->GetText().empty()) continue;
-    if (IsOnScreen(*node) && !IsFadedOut(*node)) texts.push_back(text->GetText());
+    if (IsOnScreen(*node) && !IsFadedOut(*node)) labels.push_back({ControlAround(*node), text->GetText()});
   }
-  return texts;
+  return labels;
 }
 
 }  // namespace bw

@@ -16,4 +16,12 @@ Node& FindPressableControl(std::string_view path);
 
 std::vector<std::string> VisibleTexts();
 
+struct Label {
+  // The control that the text is on; empty for a text on none.
+  std::string control;
+  std::string text;
+};
+// The same texts, each with its control.
+std::vector<Label> VisibleLabels();
+
 }  // namespace bw

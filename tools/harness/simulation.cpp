@@ -35,6 +35,7 @@ class RecordedAudio final : public Audio {
   void Preload(const std::string&) override {}
   void PlayEffect(const std::string& path, float) override {
     if (played.size() < MOST_KEPT) played.push_back(path);
+    if (heard.size() < MOST_KEPT) heard.push_back(path);
   }
   void PlayMusic(const std::string& path, float) override { music = path; }
   void StopMusic(const std::string& path) override {
@@ -44,6 +45,7 @@ class RecordedAudio final : public Audio {
 
   static constexpr size_t MOST_KEPT = 1000;
   std::vector<std::string> played;
+  std::vector<std::string> heard;
   std::string music;
 };
 
@@ -134,6 +136,7 @@ struct Simulation::Parts {
   Engine engine;
   Renderer renderer;
   FieldTrace trace;
+  std::vector<std::pair<std::string, std::string>> forNextStart;
   bool drawEveryFrame;
   std::function<void(int64_t)> watchFrames;
 };
@@ -142,6 +145,8 @@ Simulation::Simulation(const SimulationOptions& options) : _parts(std::make_uniq
 
 Simulation::~Simulation() {
   _parts->engine.Quit();
+  for (const auto& [key, stored] : _parts->forNextStart) _parts->store.SetString(key, stored);
+  if (!_parts->forNextStart.empty()) _parts->store.Flush();
 }
 
 void Simulation::Launch() {
@@ -268,12 +273,23 @@ std::vector<std::string> Simulation::TakeSounds() {
   return std::exchange(_parts->audio.played, {});
 }
 
+std::vector<std::string> Simulation::TakeHeardSounds() {
+  return std::exchange(_parts->audio.heard, {});
+}
+
 const std::string& Simulation::Music() const {
   return _parts->audio.music;
 }
 
 const FieldTrace& Simulation::Trace() const {
   return _parts->trace;
+}
+
+void Simulation::StoreForNextStart(const std::string& key, const std::string& stored) {
+  _parts->store.SetString(key, stored);
+  if (!_parts->store.Flush()) throw std::runtime_error("The store could not be written");
+  std::erase_if(_parts->forNextStart, [&](const auto& entry) { return entry.first == key; });
+  _parts->forNextStart.emplace_back(key, stored);
 }
 
 }  // namespace bw

@@ -84,10 +84,15 @@ class Simulation {
   VirtualDevice& GetVirtualDevice();
   // The paths of the effects played since the last call.
   std::vector<std::string> TakeSounds();
+  // The same, kept apart, so that drive's state and a test never take each other's.
+  std::vector<std::string> TakeHeardSounds();
   // The path of the music that plays, if any.
   const std::string& Music() const;
   // What the level on the screen has told since it opened.
   const FieldTrace& Trace() const;
+  // Writes a stored entry now, and again over whatever the game saves as it quits, so that the next start
+  // reads it.
+  void StoreForNextStart(const std::string& key, const std::string& stored);
 
  private:
   struct Parts;

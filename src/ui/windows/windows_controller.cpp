@@ -89,6 +89,12 @@ std::vector<WindowType> WindowsController::OpenWindowTypes() const {
   return types;
 }
 
+std::vector<const BaseWindow*> WindowsController::OpenWindows() const {
+  std::vector<const BaseWindow*> windows;
+  for (const OpenWindow& open : _activeWindows) windows.push_back(open.window.Get());
+  return windows;
+}
+
 BaseWindow* WindowsController::TopWindow() const {
   return _activeWindows.empty() ? nullptr : _activeWindows.back().window.Get();
 }

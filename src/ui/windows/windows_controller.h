@@ -37,6 +37,7 @@ class WindowsController : public Component {
   int WindowsCount() const { return static_cast<int>(_activeWindows.size()); }
   // Bottom first.
   std::vector<WindowType> OpenWindowTypes() const;
+  std::vector<const BaseWindow*> OpenWindows() const;
   // Null when none is open.
   BaseWindow* TopWindow() const;
   // A window or the shadow is on its way in or out.
