@@ -23,15 +23,18 @@ struct CloudState {
   bool isCheckCompleted = false;
 };
 
+// The services count as ready only once crashes are reported, and the check as done only after that.
 void OnChecked(const std::string& status) {
   auto& state = GameLocal<CloudState>();
-  state.isReady = status == CloudSdk::AVAILABLE;
-  state.isCheckCompleted = true;
   Logger::Log("Cloud services dependency status: " + status);
-  if (!state.isReady)
+  if (status != CloudSdk::AVAILABLE) {
+    state.isCheckCompleted = true;
     return Logger::OnLogReceived("Could not start the cloud services: " + status, {}, LogType::Error);
+  }
   Logger::Log("Cloud services are ready");
   AnalyticsSdks::Cloud().ReportUncaughtExceptionsAsFatal();
+  state.isReady = true;
+  state.isCheckCompleted = true;
 }
 
 // The log goes to support, and whoever has the token can message the device.
@@ -78,8 +81,12 @@ bool CloudServicesHelper::IsChecking() {
 
 void CloudServicesHelper::SetSeasonCompleted(int count) {
   if (!IsReady()) return;
-  Logger::Log(Format("Completed Season Updated: {0}", count));
-  AnalyticsSdks::Cloud().SetUserProperty("SeasonsCompleted", ToText(count));
+  try {
+    Logger::Log(Format("Completed Season Updated: {0}", count));
+    AnalyticsSdks::Cloud().SetUserProperty("SeasonsCompleted", ToText(count));
+  } catch (const std::exception& exception) {
+    Logger::LogException(exception);
+  }
 }
 
 void CloudServicesHelper::SetCurrentLevel(int season, int level) {

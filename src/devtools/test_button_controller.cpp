@@ -14,6 +14,7 @@ void TestButtonController::Bind(Binder& bind) {
   bind.ReadChoice(_tool, "opens", {"windowsTester", "cheats"});
 }
 
+// Hidden in a player's build; with the test cheats on it shows, so that a developer can reach the tester.
 void TestButtonController::OnCreate() {
   SetActive(AppController::GetInstance().EnableTestCheats());
 }

@@ -22,9 +22,15 @@ struct Prefs {
   Prefs() {
     if (Read()) return;
     Log::Warning("The event tracker's file is damaged; starting with an empty one");
-    Files::Remove(secureFileName);
-    Files::Remove(fileName);
+    Discard(secureFileName);
+    Discard(fileName);
     UserDataHolder::Session().playerPrefsFailure = true;
+  }
+
+  // A file that can't be deleted is emptied, so that the next start doesn't trip over it again.
+  static void Discard(const std::string& path) {
+    if (Files::Exists(path) && !Files::Remove(path) && !Files::Write(path, ""))
+      Log::Warning("The event tracker can't clear " + path);
   }
 
   bool Read() {

@@ -21,6 +21,11 @@ class MetaAggregator : public IConfigurable {
   void SetDataFromConfiguration(Json& obj) const;
   void SetDefaultData(Json& obj) const;
   Json CreatePackage(std::vector<Json> objects) const;
+  // One queued event made whole again, as if sent alone: its age, then the default data.
+  void RestoreQueuedEvent(Json& obj) const {
+    UpdateBacktime(obj);
+    SetDefaultData(obj);
+  }
 
  private:
   int64_t _lastReceivedEventTime = 0;

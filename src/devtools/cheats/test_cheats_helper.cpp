@@ -9,6 +9,7 @@
 #include "progress/game_constants.h"
 #include "progress/user_data_holder.h"
 #include "shop/ads/ad_helper.h"
+#include "shop/sales/sale_data_holder.h"
 #include "ui/windows/windows_controller.h"
 
 namespace bw {
@@ -96,6 +97,10 @@ void TestCheatsHelper::ShowUnlockWindow() {
     });
   }
   page.InitialiseButton("Unlock", [target] { UnlockLevel(*target); });
+}
+
+void TestCheatsHelper::ClearSalesTickets() {
+  SaleDataHolder::ClearSeasonalSalesTickets();
 }
 
 void TestCheatsHelper::ShowWindowsListWindow() {

@@ -17,6 +17,8 @@ class TestCheatsHelper {
   void OpenWindow();
   void ShowUnlockWindow();
   void ShowWindowsListWindow();
+  // Lets the seasonal sales that were used up be offered again. No page has a row for it yet.
+  static void ClearSalesTickets();
 
  private:
   // In place of the page that is open.
