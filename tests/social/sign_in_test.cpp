@@ -7,6 +7,7 @@ namespace {
 using enum WindowType;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::Not;
 
 using SignInTest = EveryNetworkTest;
 INSTANTIATE_TEST_SUITE_P(Networks, SignInTest, NETWORKS, NameOfNetwork);
@@ -92,6 +93,27 @@ TEST_F(AccountTest, SwitchingNetworkLeavesOnlyTheNewSession) {
   EXPECT_THAT(game->Texts(), testing::Contains("Robin"));
 }
 
+TEST_F(AccountTest, WhileASignInReplacesASessionTheSignOutButtonIsGone) {
+  Start();
+  const std::string signOut = LangManager::GetText(LangElement::LogoutLabel);
+  Press("Settings");
+  Press("Facebook");
+  Rest();
+  EXPECT_THAT(game->Texts(), testing::Contains(signOut));
+
+  sandbox.Fault("ok", "delay", Json::Object({{"match", "fb.do"}, {"seconds", 5}}));
+  game->Tap("OK");
+  Until([&] { return Offers("Confirm"); });
+  game->Tap("Confirm");
+  // The old session ends before the new network answers.
+  Until([] { return !Hub().WasLoginedBefore(); });
+  EXPECT_TRUE(ShowsSpinner());
+  EXPECT_THAT(game->Texts(), Not(testing::Contains(signOut)));
+  Rest();
+  EXPECT_EQ(Hub().GetCurrentType(), Network::OK);
+  EXPECT_THAT(game->Texts(), testing::Contains(signOut));
+}
+
 TEST_F(AccountTest, ASignInThatOutlivesItsWindowFreesTheButtons) {
   Start();
   SkipLevels(3);
@@ -121,8 +143,10 @@ TEST_F(AccountTest, WithNoServicesNothingIsEverStuck) {
   SkipLevels(3);
   Press("Settings");
   Press("Facebook");
-  Press("Close");
+  // The settings window only unlocks: no page opens and no failure window covers it.
+  EXPECT_THAT(Windows(), ElementsAre(Settings));
   EXPECT_FALSE(ShowsSpinner());
+  EXPECT_THAT(game->GetVirtualDevice().openedLinks, IsEmpty());
   Press("Close");
 
   Press("Play");

@@ -131,6 +131,7 @@ Routine SocialWorker::SignIn(SocialNetworkType type, LoginCallback callback) {
   Integration::Login({type}, login.Receiver());
   co_await login.Arrival();
   attempt.response = *login;
+  // The resource cache has nothing to release first, so only the wait of one frame remains.
   co_await NextFrame();
 
   if (CanGoOn(attempt)) co_await FetchFriends(&attempt, true);
@@ -166,6 +167,7 @@ Routine SocialWorker::SyncWithServer(Attempt* attempt) {
   const Answer<std::string> reply;
   SocketWorker->Sync(MakeSyncMessage(attempt->response, _appFriends), reply.Receiver());
   co_await reply.Arrival();
+  // Signed out while the server answered: the reply and the profile belong to a session that has gone.
   if (attempt->signOutsAtStart != _signOuts) {
     attempt->response.Code = LoginResponse::CODE_CANCEL;
     co_return;

@@ -3,7 +3,7 @@
 #include "base/log.h"
 #include "engine/scene/binder.h"
 #include "engine/widgets/button.h"
-#include "social/sign_in/auth_fail_window.h"
+#include "social/integration.h"
 #include "social/social_hub.h"
 #include "ui/windows/confirm_window.h"
 #include "ui/windows/windows_controller.h"
@@ -18,6 +18,7 @@ constexpr float FACEBOOK_LOCK_SECONDS = 8;
 
 void AccountSwitcher::Bind(Binder& bind) {
   bind.Child(_logoutIndication, "Busy");
+  bind.OptionalChild(_logoutButton, "Logout");
   bind.Read(_loginLogLine, "loginLogLine");
   std::vector<std::string> names;
   bind.Read(names, "locks");
@@ -39,25 +40,30 @@ void AccountSwitcher::WhenSignedIn(SocialNetworkType network, Action then) {
       ->Init(network, [self = Ref(this), network, then] { self->AuthBy(network, then); });
 }
 
+// The safety lock starts with the sign-in itself: one started before the confirmation could run out while the
+// player is still reading it, and the sign-in that followed would have none.
 void AccountSwitcher::AuthBy(SocialNetworkType network, Action then) {
   SetBusy(true);
+  if (_logoutButton && Integration::IsLogined()) _logoutButton->SetActive(false);
   if (network == SocialNetworkType::Facebook) {
-    _timeout =
-        Tween::Sequence(*this).AppendInterval(FACEBOOK_LOCK_SECONDS).OnComplete([this] { SetBusy(false); });
+    _timeout = Tween::Sequence(*this).AppendInterval(FACEBOOK_LOCK_SECONDS).OnComplete([this] {
+      Log::Info("On Logout Finished");
+      // The account rows, the avatar among them, are drawn again as the lock lifts.
+      SetBusy(false);
+    });
   }
-  SocialHub().Login(network, [self = Ref(this), network, then](const LoginResponse& response) {
+  SocialHub().Login(network, [self = Ref(this), then](const LoginResponse& response) {
     if (!self) return;
     Log::Info(self->_loginLogLine);
     self->SetBusy(false);
-    if (response.IsSuccess()) return then();
-    if (response.Code == LoginResponse::CODE_CANCEL) return;
-    const auto retry = [self, network, then] {
-      if (self) self->WhenSignedIn(network, then);
-    };
-    AuthFailWindow::Show(network, retry, nullptr);
+    // Only a success goes on: a cancel inside a network's dialog answers 9, which is above 0 all the same.
+    if (!response.IsSuccess()) return;
+    then();
+    if (self) self->OnAccountChanged.Raise();
   });
 }
 
+// The buttons stay locked until the network has let go, so that a sign-in cannot race the sign-out.
 void AccountSwitcher::Logout() {
   SetBusy(true);
   SocialHub().Logout([self = Ref(this)] {

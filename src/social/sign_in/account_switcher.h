@@ -26,6 +26,8 @@ class AccountSwitcher : public Component {
   void SetBusy(bool busy);
 
   Ref<Node> _logoutIndication;
+  // Hidden while a sign-in replaces an open session; the window shows it again when the account changes.
+  Ref<Button> _logoutButton;
   std::vector<Ref<Button>> _lockedButtons;
   // Each window that signs in this way has its own line in the log.
   std::string _loginLogLine = "On Login Finished";

@@ -152,15 +152,21 @@ bool MapGUIController::ShowEveryDayGiftWindow() {
 
 void MapGUIController::OpenLevelStartWindow(const PlayButtonController& button) {
   if (button.GetButtonState() == LevelState::Closed) return;
-  DirectOpenLevelStartWindow(button.GetSeasonNumber(), button.GetLevelNumber());
+  if (UserDataHolder::GetLives() <= 0) return BuyLivesWindow::Show(BuyLivesReason::Map);
+  OpenLevel(button.GetSeasonNumber(), button.GetLevelNumber());
+  // Only a tapped level button names the level in a crash report.
+  CloudServicesHelper::SetCurrentLevel(button.GetSeasonNumber(), button.GetLevelNumber());
 }
 
 void MapGUIController::DirectOpenLevelStartWindow(int reqSeason, int reqLevel) {
   if (UserDataHolder::GetLives() <= 0) return BuyLivesWindow::Show(BuyLivesReason::Map);
-  AppController::GetInstance().currentSeason = reqSeason;
-  AppController::GetInstance().currentLevel = reqLevel;
+  OpenLevel(reqSeason, reqLevel);
+}
+
+void MapGUIController::OpenLevel(int season, int level) {
+  AppController::GetInstance().currentSeason = season;
+  AppController::GetInstance().currentLevel = level;
   WindowsController::GetInstance().ShowWindow(WindowType::LevelStart);
-  CloudServicesHelper::SetCurrentLevel(reqSeason, reqLevel);
 }
 
 void MapGUIController::PlayLevelFromViralQuest() {
@@ -189,15 +195,17 @@ void MapGUIController::LaunchSync() {
 }
 
 void MapGUIController::OnSyncFinished(bool success) {
+  if (success) {
+    ForgetLastPlace();
+    const int oldSeason = _openSeason;
+    const int oldLevel = _openLevel;
+    ReadOpenedLevel();
+    if (_openSeason != oldSeason || _openLevel - oldLevel > SYNCED_LEVELS_IN_SIGHT) {
+      _seasonIndex = _openSeason;
+      _levelIndex = _openLevel;
+    }
+  }
   _syncIndicator->HideIndicator(success);
-  if (!success) return;
-  ForgetLastPlace();
-  const int oldSeason = _openSeason;
-  const int oldLevel = _openLevel;
-  ReadOpenedLevel();
-  if (_openSeason == oldSeason && _openLevel - oldLevel <= SYNCED_LEVELS_IN_SIGHT) return;
-  _seasonIndex = _openSeason;
-  _levelIndex = _openLevel;
 }
 
 void MapGUIController::OnApplicationUnpause() {

@@ -33,6 +33,7 @@ class MapGUIController : public Component {
   void OnStart() override;
   void OnDisable() override;
 
+  void OpenLevel(int season, int level);
   void ReadOpenedLevel();
   void ChooseCenter();
   void MoveIndicationAndShowWindows();

@@ -28,8 +28,11 @@ void MapLivesDisplay::OnEnable() {
 void MapLivesDisplay::UpdateUnlimIndication() {
   const bool unlimited = UserDataHolder::GetLocalUnlimUnlimStatus();
   ShowUnlimited(unlimited);
-  _countdown.Stop();
-  if (unlimited) _countdown = StartRoutine(UnlimTimerControl());
+  if (!unlimited) {
+    _countdown.Stop();
+  } else if (!_countdown.IsRunning()) {
+    _countdown = StartRoutine(UnlimTimerControl());
+  }
 }
 
 void MapLivesDisplay::ShowUnlimited(bool unlimited) {

@@ -22,17 +22,19 @@ void TreasureWindow::Init(Action callback, int bagIndex, int season) {
   const std::vector<RewardData> rewards = UserDataHolder::GetCurrentBagRewards();
   ShowRewards(rewards);
   UserDataHolder::Award(rewards);
+  std::vector<Node*> slots;
+  for (const auto& item : _items) slots.push_back(&item->GetNode());
+  RewardRevealAnimation::Play(*this, slots);
   UserDataHolder::SetMapBagOpened(season, bagIndex);
 }
 
 void TreasureWindow::ShowRewards(const std::vector<RewardData>& rewards) {
-  std::vector<Node*> filled;
+  size_t filled = 0;
   const auto fillSlot = [&](auto set, auto... values) {
-    if (filled.size() == _items.size()) return;
-    RewardItem& item = *_items[filled.size()];
+    if (filled == _items.size()) return;
+    RewardItem& item = *_items[filled++];
     (item.*set)(values...);
     item.SetActive(true);
-    filled.push_back(&item.GetNode());
   };
   for (const RewardData& reward : rewards) {
     if (reward.Coins > 0) {
@@ -43,7 +45,6 @@ void TreasureWindow::ShowRewards(const std::vector<RewardData>& rewards) {
       for (const auto& bonus : reward.Bonuses) fillSlot(&RewardItem::SetBonus, bonus.Type, bonus.Count);
     }
   }
-  RewardRevealAnimation::Play(*this, filled);
 }
 
 void TreasureWindow::CloseWindow() {

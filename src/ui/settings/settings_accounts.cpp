@@ -42,6 +42,9 @@ void SettingsAccounts::Bind(Binder& bind) {
 
 void SettingsAccounts::OnEnable() {
   Listen(_switcher->OnAccountChanged, &SettingsAccounts::RefreshIsAuthed);
+  // Only the rows: a sign-in that replaces a session raises this midway, and its lock must stay until it
+  // ends.
+  Listen(AppController::GetInstance().SocialWorker->OnLogoutFinished, [this](bool) { RefreshIsAuthed(); });
   Listen(_logoutButton->OnClick, [this] { _switcher->Logout(); });
   Listen(_vkButton->OnClick, [] { WindowsController::GetInstance().ShowWindow(WindowType::VkGroups); });
   Listen(_okButton->OnClick, [this] { VisitGamePage(SocialNetworkType::OK); });
@@ -64,12 +67,14 @@ void SettingsAccounts::RefreshGraphics() {
 void SettingsAccounts::RefreshIsAuthed() {
   const SocialWorker& hub = *AppController::GetInstance().SocialWorker;
   _profileRow->SetActive(hub.WasLoginedBefore());
+  _logoutButton->SetActive(hub.WasLoginedBefore());
   if (!hub.WasLoginedBefore()) return;
-  const SocialProfile profile = hub.UserProfile().value_or(SocialProfile());
-  Log::Info("ID: " + profile.Uid);
-  _socialProfileText->SetText(profile.FirstName);
+  if (const auto& profile = hub.UserProfile()) {
+    _socialProfileText->SetText(profile->FirstName);
+    Log::Info("ID: " + profile->Uid);
+    _socialAvatar->Load(profile->PictureUrl, profile->Uid, true);
+  }
   _socialIcon->SetText(std::string(NameOf(hub.GetCurrentType())));
-  _socialAvatar->Load(profile.PictureUrl, profile.Uid, true);
 }
 
 void SettingsAccounts::OnFacebookButtonPressed() {

@@ -7,7 +7,9 @@
 namespace bw {
 namespace {
 
-constexpr float ROLL_SECONDS = 0.2f;
+// The panel rolls in ten even steps.
+constexpr int ROLL_STEPS = 10;
+constexpr float ROLL_STEP_SECONDS = 0.02f;
 
 }  // namespace
 
@@ -33,6 +35,7 @@ void SettingsPanelController::SettingsIconControl() {
   _roll = StartRoutine(Roll(isSettingsOn));
 }
 
+// A roll is stopped as well: left running, it would leave the shadow up over a screen with no options.
 void SettingsPanelController::LaunchHideSettings() {
   _roll.Stop();
   isSettingsOn = false;
@@ -44,11 +47,12 @@ void SettingsPanelController::LaunchHideSettings() {
 Routine SettingsPanelController::Roll(bool out) {
   SetRolling(true);
   ShowOptions(true);
-  for (float time = 0; time < ROLL_SECONDS; time += Time::UnscaledDelta()) {
-    ShowRolledOut(out ? time / ROLL_SECONDS : 1 - time / ROLL_SECONDS);
-    co_await NextFrame();
+  ShowRolledOut(out ? 0 : 1);
+  for (int step = 1; step <= ROLL_STEPS; ++step) {
+    co_await Seconds(ROLL_STEP_SECONDS);
+    const float share = static_cast<float>(step) / ROLL_STEPS;
+    ShowRolledOut(out ? share : 1 - share);
   }
-  ShowRolledOut(out ? 1 : 0);
   ShowOptions(out);
   SetRolling(false);
 }

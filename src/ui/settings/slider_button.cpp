@@ -37,8 +37,10 @@ void SliderButton::OnPressed() {
 
 void SliderButton::OnUpdate() {
   if (!isAnimatePlaying) return;
-  slider->position = MoveTowards(slider->position, TargetPosition(), sliderSpeed * Time::Delta());
-  if (slider->position != TargetPosition()) return;
+  if (Distance(slider->position, TargetPosition()) > 1) {
+    slider->position = MoveTowards(slider->position, TargetPosition(), sliderSpeed * Time::Delta());
+    return;
+  }
   isAnimatePlaying = false;
   RefreshGraphics();
 }

@@ -29,6 +29,7 @@ void WindowsAnimation::PlayOpen() {
 
 void WindowsAnimation::PlayClose(Action onComplete) {
   KillTween();
+  // A window that closes before its first frame must not grow again in its start hook.
   _opened = true;
   Node& node = GetNode();
   if (!node.IsActive()) return CallOnce(onComplete);

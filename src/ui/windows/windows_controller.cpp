@@ -68,6 +68,7 @@ void WindowsController::OnWindowClose(const BaseWindow& window) {
     EnableShadow(false);
   }
   SoundManager::PlayClip(_windowCloseClip);
+  // Nothing to release here: the resource cache keeps loaded templates and pictures for the whole run.
 }
 
 void WindowsController::OnSceneChanged() {
@@ -115,6 +116,7 @@ Routine WindowsController::CallWhenClosed(WindowType type, Action callback) {
   Log::Guard([&] { CallOnce(callback); });
 }
 
+// The shadow and the loading indicator cover the whole screen, so only the windows move.
 void WindowsController::SetWindowPoint(Vec2 position) {
   _windowsParent->SetWorldPosition(position);
 }
