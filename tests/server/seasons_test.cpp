@@ -54,7 +54,8 @@ TEST_F(SeasonsTest, AMalformedReplyChangesNothing) {
   const int64_t builtInDate = LastSync();
   Json broken = Document(267);
   broken.Edit("levels").EditItems()[1].Set("cols", "many");
-  for (const Json& bad : {broken, Document(0), Json("text"), Json::Object({{"season", 267}})}) {
+  for (const Json& bad : {broken, Document(0), Document(GameConstants::MOST_SEASONS + 1), Json("text"),
+                          Json::Object({{"season", 267}})}) {
     ReplyWith(Json::Array({Document(266), bad}));
     Start();
     EXPECT_EQ(AppController::GetSeasonsCount(), 265);

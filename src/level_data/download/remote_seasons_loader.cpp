@@ -42,6 +42,9 @@ int SecretKey() {
 // hand the map a level that is not there.
 void CheckStorable(const Season& season) {
   if (season.number < 1) throw LevelDataError(Format("{0} is no season number", season.number));
+  if (season.number > GameConstants::MOST_SEASONS)
+    throw LevelDataError(Format("Season {0} is beyond the {1} that the game holds", season.number,
+                                GameConstants::MOST_SEASONS));
   if (season.levels.empty()) throw LevelDataError(Format("Season {0} has no levels", season.number));
 }
 
