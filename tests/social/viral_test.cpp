@@ -111,14 +111,14 @@ TEST_F(ViralTest, AnOlderRecordKeepsItsHelpersAndItsRequestTime) {
   StartGame();
   EXPECT_EQ(Viral::GetFirendHelper(0), "kelpford");
   PlayerPrefsSaver::WriteScrambled(
-      "ViralData", R"({"friend_helper": ["x", null, "7"], "lives_request_time": "2027.01.04 01:00:00"})",
+      "ViralData", R"({"friend_helper": ["x", null, "7", []], "lives_request_time": "2027.01.04 01:00:00"})",
       PlayerPrefsSaver::Flush::Now);
   StartGame();
   Viral::SelectHelperFriends({{.Uid = "7"}, {.Uid = "8"}, {.Uid = "9"}});
   StartGame();
   std::vector<std::string> helpers;
-  for (const int season : {0, 1, 2, 3, 264, 999}) helpers.push_back(Viral::GetFirendHelper(season));
-  EXPECT_THAT(helpers, ElementsAre("x", "8", "7", "9", "", ""));
+  for (const int season : {0, 1, 2, 3, 4, 264, 999}) helpers.push_back(Viral::GetFirendHelper(season));
+  EXPECT_THAT(helpers, ElementsAre("x", "8", "7", "9", "", "", ""));
   EXPECT_FALSE(Viral::IsCanSendLiveRequest());
 }
 

@@ -5,6 +5,8 @@
 #include "app/app_controller.h"
 #include "app/time/time_utils.h"
 #include "base/json.h"
+#include "progress/game_constants.h"
+#include "server/messages/server_data_model.h"
 
 namespace bw::ViralDataModel {
 namespace {
@@ -55,13 +57,18 @@ std::string ViralData::ToJsonString() const {
 void ViralData::ReadFromJson(const Json& json) {
   QuestCompleted = json.GetBool(QUEST_COMPLETED_KEY);
   FriendsRequests.clear();
-  for (const Json& request : json.GetArray(FRIEND_REQUESTS_KEY))
+  for (const Json& request : json.GetArray(FRIEND_REQUESTS_KEY)) {
+    if (FriendsRequests.size() == ServerDataModel::MOST_FRIENDS) break;
     FriendsRequests.push_back({request.GetString(ID_KEY), request.GetString(LASTTIME_KEY)});
+  }
   FriendRequestTime = json.GetString(FRIEND_REQUEST_TIME_KEY);
 
+  // One a season. A longer list than the game can hold is cut, and a helper that is no text is nobody.
   const std::vector<Json>& helpers = json.GetArray(FRIEND_HELPER);
-  FriendHelperData.resize(std::max(FriendHelperData.size(), helpers.size()));
-  std::ranges::transform(helpers, FriendHelperData.begin(), &Json::AsString);
+  const size_t kept = std::min(helpers.size(), static_cast<size_t>(GameConstants::MOST_SEASONS));
+  FriendHelperData.resize(std::max(FriendHelperData.size(), kept));
+  for (size_t i = 0; i < kept; ++i)
+    FriendHelperData[i] = helpers[i].IsArray() || helpers[i].IsObject() ? "" : helpers[i].AsString();
 
   IsAppRatePressed = json.GetBool(APP_RATE_PRESSED);
   LastLivesRequestDateTime = ReadRequestTime(json, LIVES_REQUEST, LIVES_REQUEST_TIMESTAMP);
