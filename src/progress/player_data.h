@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <string_view>
 
 #include "progress/game_constants.h"
 
@@ -27,6 +28,9 @@ struct Level {
 };
 
 struct Season {
+  // Reserved: a season's place in the list is its number, so it is not written.
+  static constexpr std::string_view NUMBER_KEY = "season";
+
   // Levels and bags that the object lacks keep their values. False when a value was out of range, or
   // unusable, and was mended.
   bool ReadFormJson(const Json& json);

@@ -42,6 +42,14 @@ int PlayerPrefsSaver::SecretKey() {
   return CryptHelper::KeyFromSettings("store");
 }
 
+std::string PlayerPrefsSaver::Encrypt(std::string_view text) {
+  return CryptHelper::Encrypt(text, SecretKey());
+}
+
+std::optional<std::string> PlayerPrefsSaver::Decrypt(std::string_view text) {
+  return CryptHelper::Decrypt(text, SecretKey());
+}
+
 void PlayerPrefsSaver::WriteScrambled(std::string_view key, std::string_view text, Flush flush, int secret) {
   GetStore().SetString(key, CryptHelper::Encrypt(text, secret));
   // The store holds the text until it is written; the disk is the store's thread's to wait for.
@@ -115,7 +123,7 @@ void PlayerPrefsSaver::ClearCollectionImages() {
 }
 
 DateTime PlayerPrefsSaver::ReadLastSeasonsUpdate() {
-  const auto text = CryptHelper::Decrypt(GetStore().GetString(LAST_SEASONS_UPDATE_KEY), SecretKey());
+  const auto text = Decrypt(GetStore().GetString(LAST_SEASONS_UPDATE_KEY));
   return DateTime::Parse(text.value_or("")).value_or(DateTime());
 }
 

@@ -37,6 +37,9 @@ class PlayerPrefsSaver {
   enum class Flush { Now, Later };
 
   static int SecretKey();
+  // The scrambler with the store's own key. Nothing when the text is not Base64.
+  static std::string Encrypt(std::string_view text);
+  static std::optional<std::string> Decrypt(std::string_view text);
 
   // For any record with `std::string ToJsonString() const` and `void ReadFromJson(const Json&)`.
   template <class Record>

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "base/geometry.h"
 #include "shop/sale_docking.h"
 #include "social/auth_window_docking.h"
@@ -64,6 +67,22 @@ struct SessionState {
   SalesAnalyticsMarkers salesAnalytics;
 
   bool EndlessLives = false;  // The developer tools' switch.
+  bool AdVideoDebug = true;
+  bool _launchDebugData = false;  // A report on a failed start was asked for.
+
+  // The offers of an older sale scheme, which nothing turns on any more: they keep these values.
+  bool _firstOffer = false;
+  bool _secondOffer = false;
+  bool _vipOffer = false;
+  bool _isTimeReady = false;
+  float _offerTimer = 0;
+  int _offerSessionCounter = 0;
+  int _offerGamesCount = 0;
+  bool anniversaryReward = false;
+  bool anniversaryWindowFromGame = false;
+  bool seasonPaywallFodderFromNotification = false;
+  std::vector<std::string> viralTractorInvites;
+  std::vector<std::string> _viralTractorCrew;
 };
 
 }  // namespace bw

@@ -14,7 +14,7 @@ std::optional<ServerDataModel::LevelsComplete> ResultsOf(const PlayerData::Seaso
   std::optional<ServerDataModel::LevelsComplete> results;
   for (size_t j = 0; j < season.Levels.size(); ++j) {
     const PlayerData::Level& level = season.Levels[j];
-    if (level.Stars <= 0 && level.Score <= 0) continue;
+    if (!SyncHelper::IsLocalLevelNotEmpty(level)) continue;
     if (!results) results.emplace();
     results->levels[j] = {.score = level.Score, .stars = level.Stars > 0 ? level.Stars : -1};
   }
@@ -27,14 +27,13 @@ void ChangeLocalLevel(PlayerData::Level& level, const ServerDataModel::Level& re
 }
 
 // Answers how many seasons the results reach into.
-size_t MergeResults(std::vector<PlayerData::Season>& seasons, const ServerDataModel::Player& player) {
+size_t MergeResults(std::vector<PlayerData::Season>& seasons,
+                    const ServerDataModel::SocialPlayerData& remote) {
   size_t reached = 0;
-  for (size_t i = 0; i < std::min(seasons.size(), player.levels_complete.size()); ++i) {
-    if (!player.levels_complete[i]) continue;
-    for (size_t j = 0; const auto& remote : player.levels_complete[i]->levels) {
-      PlayerData::Level& level = seasons[i].Levels[j++];
-      if (!remote) continue;
-      ChangeLocalLevel(level, *remote);
+  for (size_t i = 0; i < seasons.size(); ++i) {
+    for (size_t j = 0; j < seasons[i].Levels.size(); ++j) {
+      if (!SyncHelper::IsRemoteLevelExists(remote, static_cast<int>(i), static_cast<int>(j))) continue;
+      ChangeLocalLevel(seasons[i].Levels[j], *remote.data.player.levels_complete[i]->levels[j]);
       reached = i + 1;
     }
   }
@@ -56,6 +55,24 @@ size_t CountUnlockedSeasons(const std::vector<bool>& flags) {
 
 }  // namespace
 
+bool SyncHelper::IsRemoteLevelExists(const ServerDataModel::SocialPlayerData& remoteData, int season,
+                                     int levelIndex) {
+  const auto& seasons = remoteData.data.player.levels_complete;
+  if (season < 0 || levelIndex < 0 || static_cast<size_t>(season) >= seasons.size()) return false;
+  const auto& results = seasons[static_cast<size_t>(season)];
+  return results && static_cast<size_t>(levelIndex) < results->levels.size() &&
+         results->levels[static_cast<size_t>(levelIndex)].has_value();
+}
+
+bool SyncHelper::IsRemoteBonusLevelExists(const ServerDataModel::SocialPlayerData& remoteData, int season,
+                                          int levelIndex) {
+  return IsRemoteLevelExists(remoteData, season, levelIndex);
+}
+
+bool SyncHelper::IsLocalLevelNotEmpty(const PlayerData::Level& level) {
+  return level.Stars > 0 || level.Score > 0;
+}
+
 void SyncHelper::PrepareMessage(const UserData& data, AuthenticationMessageParams& params) {
   for (const PlayerData::Season& season : data.Seasons) {
     if (season.IsOpened && &season != &data.Seasons.front()) params.unlocked_levels.push_back(true);
@@ -67,7 +84,7 @@ void SyncHelper::PrepareMessage(const UserData& data, AuthenticationMessageParam
 void SyncHelper::ChangeUserProgress(UserData& data, const ServerDataModel::SocialPlayerData& remoteData) {
   const ServerDataModel::Player& player = remoteData.data.player;
   const size_t open =
-      std::max(MergeResults(data.Seasons, player), CountUnlockedSeasons(player.unlocked_levels));
+      std::max(MergeResults(data.Seasons, remoteData), CountUnlockedSeasons(player.unlocked_levels));
   MergeBags(data.Seasons, player);
   for (size_t i = 0; i < std::min(open, data.Seasons.size()); ++i) data.Seasons[i].IsOpened = true;
 }

@@ -21,6 +21,15 @@ using UnsetText = std::optional<std::string>;
 // UserDataHolder's. Dates are on the local clock unless marked, and the empty date means never.
 struct UserData {
   static constexpr std::string_view TIME_PATTERN = "yyyy.MM.dd HH:mm:ss";
+  // Keys of features the game no longer has. Nothing reads or writes them; they stay reserved so that no
+  // new field takes one.
+  static constexpr std::string_view UNLIMITED_KEY = "unlimited";
+  static constexpr std::string_view PARENTS_DAY_TIME_START = "parents_day_timer_start";
+  static constexpr std::string_view CAN_SHOW_PARENTS_DAY = "can_show_parents_day";
+  static constexpr std::string_view DAY_SHOWS_COUNT_PARENTS_DAY = "day_shows_count_parents_day";
+  static constexpr std::string_view ANNIVERSARY_SALE_LAST_SHOW = "anniversary_sale_last_show";
+  static constexpr std::string_view ANNIVERSARY_SALE_CONSUMED = "anniversary_sale_consumed";
+  static constexpr std::string_view ANNIVERSARY_SALE_CAN_SHOW = "anniversary_sale_can_show";
 
   // A new player's record.
   UserData();

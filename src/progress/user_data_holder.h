@@ -125,6 +125,8 @@ class UserDataHolder {
   static void BuyBonuses(BonusTypes type, int count);
   static void AddBonus(BonusTypes type, int count);
   static void UseBonus(BonusTypes type);
+  // Only while someone listens.
+  static void FireOnBonusChangedEvent(BonusTypes type, int count);
 
   // --- Levels and seasons ---
 
@@ -220,6 +222,8 @@ class UserDataHolder {
   // Credits the goods of a finished purchase.
   static void AddPurchase(PurchaseType type);
   static void ReportPurchaseForAction(float price, PurchaseType type);
+  // A failed purchase changes nothing in the progress.
+  static void PurchaseFail(PurchaseType type);
   static int GetCoinsFromPurchaseType(PurchaseType type);
   // Seconds of unlimited lives in the two coin packs that have them.
   static int GetUnlimFromPurchaseType(PurchaseType type);
@@ -279,6 +283,18 @@ class UserDataHolder {
   // Notes the version that the player started with.
   static void CheckNewPlayer(bool isFirstTimeLaunch);
   static bool IsNewPlayer();
+
+  // A report on a failed start is never sent, so the check always answers no.
+  static void ConsumeSendLoadProblemData();
+  static bool CheckSendLoadProblemData();
+
+  // The offers of an older sale scheme. Nothing turns them on, so none is ever available.
+  static bool IsAnyOfferAvaliable();
+  static bool GetFirstAction();
+  static bool GetSecondAction();
+  static bool GetVipAction();
+  static float GetOfferTimer();
+  static bool IsCanShowOfferWindow();
 
   // True on every tenth call, until the player has rated or put it off three times.
   static bool IsCanShowRateWindow();

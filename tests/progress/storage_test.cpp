@@ -6,6 +6,7 @@
 #include "platform/key_value_store.h"
 #include "platform/settings.h"
 #include "progress/crypt_helper.h"
+#include "progress/old_save/old_data_loader.h"
 #include "progress/player_prefs_saver.h"
 #include "progress/progress_test.h"
 #include "support/fixtures.h"
@@ -44,6 +45,21 @@ TEST(CryptHelper, ScramblesUtf16Units) {
       EXPECT_EQ(CryptHelper::Decrypt(CryptHelper::Encrypt(text, key), key), text);
   }
   EXPECT_FALSE(CryptHelper::Decrypt("not Base64!", 1));
+}
+
+TEST(OldDataLoader, SplitsTextIntoPiecesOf512Units) {
+  EXPECT_TRUE(OldDataLoader::SplitStringByLength("").empty());
+  const std::string plain(1025, 'a');
+  const auto pieces = OldDataLoader::SplitStringByLength(plain);
+  ASSERT_EQ(pieces.size(), 3u);
+  EXPECT_EQ(pieces[0].size(), 512u);
+  EXPECT_EQ(pieces[2], "a");
+  // Two-unit characters stay whole where a cut would fall between their halves.
+  const std::string mixed = std::string(511, 'b') + "\U0001F994ёж";
+  const auto cut = OldDataLoader::SplitStringByLength(mixed);
+  ASSERT_EQ(cut.size(), 2u);
+  EXPECT_EQ(cut[0], std::string(511, 'b'));
+  EXPECT_EQ(cut[0] + cut[1], mixed);
 }
 
 TEST_F(Storage, AFirstStartStoresANewPlayer) {
@@ -227,6 +243,15 @@ TEST_F(Storage, OptionsSurviveARestart) {
   RestartAfter();
   EXPECT_EQ(Unscramble("OptionsData").Dump(), R"({"Language":3,"Sound":true,"Music":false,"TileType":1})");
   EXPECT_EQ(Holder::Options().ToJsonString(), Unscramble("OptionsData").Dump());
+}
+
+TEST_F(Storage, TheStoreScramblesWithItsOwnKey) {
+  StartEngine();
+  for (const std::string text : {"", "{\"coins\": 700}", "ёж \U0001F994"}) {
+    EXPECT_EQ(PlayerPrefsSaver::Encrypt(text), Scrambled(text));
+    EXPECT_EQ(PlayerPrefsSaver::Decrypt(PlayerPrefsSaver::Encrypt(text)), text);
+  }
+  EXPECT_FALSE(PlayerPrefsSaver::Decrypt("not Base64!"));
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "progress/old_save/old_data_model.h"
 
@@ -15,6 +17,8 @@ class OldDataLoader {
   static std::string GetAuthDataPath();
   // Nothing, and a line in the log, when there is no such file or it can't be decoded.
   static std::optional<OldDataModel::RootObject> LoadOldData();
+  // Pieces of 512 UTF-16 units, the last one shorter; none for the empty text.
+  static std::vector<std::string> SplitStringByLength(std::string_view text);
 };
 
 }  // namespace bw

@@ -56,6 +56,12 @@ struct Player {
 
 struct RootObject {
   Player player;
+  // Present in the old save and carried over to nothing: the daily reward started afresh.
+  int dailyRewardStep = 0;
+  int dailyRewardTaked = 0;
+  int daily_day = 0;
+  double server_time = 0;
+  bool show_money_super_offer = false;
 };
 
 }  // namespace bw::OldDataModel

@@ -7,6 +7,7 @@ using GameConstants::DENIAL_TIMES_TO_BLOCK_RATE;
 namespace {
 
 constexpr int RATE_PROMPT_INTERVAL = 10;
+constexpr int OFFER_GAMES_TO_SHOW = 3;
 
 constexpr EnumEntry<SocialNetworkType> NETWORK_WORDS[] = {{SocialNetworkType::None, "none"},
                                                           {SocialNetworkType::Facebook, "fb"},
@@ -104,6 +105,38 @@ void UserDataHolder::CheckNewPlayer(bool isFirstTimeLaunch) {
 
 bool UserDataHolder::IsNewPlayer() {
   return Data().InstallAtVersion >= Version(1, 11, 0);
+}
+
+void UserDataHolder::ConsumeSendLoadProblemData() {
+  Session()._launchDebugData = true;
+}
+
+bool UserDataHolder::CheckSendLoadProblemData() {
+  return false;
+}
+
+bool UserDataHolder::IsAnyOfferAvaliable() {
+  return false;
+}
+
+bool UserDataHolder::GetFirstAction() {
+  return Session()._firstOffer;
+}
+
+bool UserDataHolder::GetSecondAction() {
+  return Session()._secondOffer;
+}
+
+bool UserDataHolder::GetVipAction() {
+  return Session()._vipOffer;
+}
+
+float UserDataHolder::GetOfferTimer() {
+  return Session()._offerTimer;
+}
+
+bool UserDataHolder::IsCanShowOfferWindow() {
+  return Session()._offerGamesCount == OFFER_GAMES_TO_SHOW;
 }
 
 bool UserDataHolder::IsCanShowRateWindow() {

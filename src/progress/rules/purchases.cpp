@@ -157,6 +157,9 @@ void UserDataHolder::ReportPurchaseForAction(float price, PurchaseType type) {
   WriteUserData();
 }
 
+// Empty: nothing was credited, so there is nothing to take back.
+void UserDataHolder::PurchaseFail(PurchaseType /*type*/) {}
+
 int UserDataHolder::GetCoinsFromPurchaseType(PurchaseType type) {
   for (const auto& [product, coins] : COINS) {
     if (product == type) return coins;

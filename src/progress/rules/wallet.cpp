@@ -84,10 +84,13 @@ void UserDataHolder::FireOnCoinsChangedEvent(int previousSum) {
   GoogleAchievementsCoinsSpent(previousSum, Data().Coins);
 }
 
-// The marker is not saved, so it may follow the save.
 void UserDataHolder::BuyMoves(int price) {
-  GiveCoins(-price, CoinsEvent::AfterSave);
+  int& coins = Data().Coins;
+  const int previous = coins;
+  Increase(coins, -price);
   UpdatePlayerAnalyticsBoughtMoves();
+  WriteUserData();
+  FireOnCoinsChangedEvent(previous);
 }
 
 bool UserDataHolder::TryToConsumeCoinsForTenMoves(int price) {
@@ -149,6 +152,10 @@ void UserDataHolder::AddBonus(BonusTypes type, int count) {
 void UserDataHolder::UseBonus(BonusTypes type) {
   RestockAndReport(type, HasBonus(type) ? -1 : 0);
   WriteUserData();
+}
+
+void UserDataHolder::FireOnBonusChangedEvent(BonusTypes type, int count) {
+  if (OnBonusChanged.HasHandlers()) OnBonusChanged.Raise(type, count);
 }
 
 }  // namespace bw

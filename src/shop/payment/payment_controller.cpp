@@ -99,6 +99,7 @@ void PaymentController::OnItemPurchaseSucceded(const PurchaseData& data) {
 
 void PaymentController::OnItemPurchaseFailed(PurchaseType type) {
   InfoWindow::Show(LangElement::information_dialog_title, LangElement::PurchaseFailedMessage);
+  UserDataHolder::PurchaseFail(type);  // Changes nothing: the progress has no goods to take back.
   ReportOutcome(false, type);
 }
 
