@@ -26,7 +26,7 @@ using enum TaskPointsType;
 
 namespace {
 
-constexpr double SCORE_SOUND_INTERVAL = 0.3;
+constexpr float SCORE_SOUND_INTERVAL = 0.3f;
 constexpr float SMALL_PARTICLE = 0.7f;
 constexpr int PARTICLES_POOL_SIZE = 64;
 
@@ -98,15 +98,14 @@ void TaskController::Init(const SeasonLevel& level, float scale) {
   _particles->Init(PARTICLES_POOL_SIZE, scale);
   _progressBar->Init(_terms);
   _progressBar->RefreshProgressBar(_points);
-  _achievements->StartRoutine(_achievements->ReportAchievementProgress());
 
   const bool showCheats = AppController::GetInstance().EnableTestCheats();
   _looseButton->SetActive(showCheats);
   _winButton->SetActive(showCheats);
+  _achievements->StartRoutine(_achievements->ReportAchievementProgress());
 }
 
 void TaskController::ReportTileDamaged(Tile& tile) {
-  _achievements->ReportTileDestroyed(tile.Type);
   int points = BasePoints(tile);
   const TaskType colorGoal = GetTaskTypeFromItemColor(tile.Type);
   CountTile(TaskType::AnyColor, tile);
@@ -117,6 +116,7 @@ void TaskController::ReportTileDamaged(Tile& tile) {
   }
   if (tile.IsWithRedBug() && Count(TaskType::UpperItem2, tile.Coords, SMALL_PARTICLE)) points += UPPER_POINTS;
   if (points > 0) PlayScoreSound();
+  _achievements->ReportTileDestroyed(tile.Type);
   AddPointsWithAnimation(points, tile.Coords, Base);
   FinishReport();
 }
@@ -207,8 +207,8 @@ void TaskController::ReportBee2Damaged(BaseItem& item) {
 }
 
 void TaskController::ReportStepStarted() {
-  ++UsedSteps;
   SetSteps(GetCurrentMoves() - 1);
+  ++UsedSteps;
 }
 
 void TaskController::SetTaskCount(TaskType type, int count) {
@@ -304,9 +304,15 @@ void TaskController::AddPointsWithAnimation(int points, const ItemCoords& coords
 }
 
 void TaskController::PlayScoreSound() {
-  if (Time::SinceStart() < _nextScoreSound) return;
-  _nextScoreSound = Time::SinceStart() + SCORE_SOUND_INTERVAL;
+  if (!_isCanPlayScoreSound) return;
   SoundManager::PlaySound(SoundType::Score);
+  _isCanPlayScoreSound = false;
+  StartRoutine(AllowScoreSound());
+}
+
+Routine TaskController::AllowScoreSound() {
+  co_await Seconds(SCORE_SOUND_INTERVAL);
+  _isCanPlayScoreSound = true;
 }
 
 void TaskController::FinishReport() {

@@ -142,6 +142,7 @@ class TaskController : public Component {
   void DicreaseDispalyedNumber(TaskType goal);
   void AddPointsWithAnimation(int points, const ItemCoords& coords, TaskPointsType style);
   void PlayScoreSound();
+  Routine AllowScoreSound();
   void FinishReport();
   void CalculateTask();
   void Win();
@@ -180,7 +181,7 @@ class TaskController : public Component {
   int _points = 0;
   FinalBonus _finalBonus;
   int _movesPurchasedCount = 0;
-  double _nextScoreSound = 0;
+  bool _isCanPlayScoreSound = true;
   bool _infinityMode = false;
   bool _isWin = false;
   bool _isLoose = false;

@@ -76,8 +76,8 @@ void TaskController::FinalLevel() {
   const int movesLeft = GetCurrentMoves();
   if (movesLeft <= 0) return EndLevel();
   _fakeSteps = movesLeft;
-  _finalBonus = FinalBonus::Calculate(_terms, movesLeft);
   _emmiter->StartEmmision(movesLeft, 1 / static_cast<float>(movesLeft), [this] { EndLevel(); });
+  _finalBonus = FinalBonus::Calculate(_terms, movesLeft);
 }
 
 void TaskController::ReportStarEmmited() {
@@ -121,6 +121,8 @@ void TaskController::EndLevel() {
   GameAnalytics::LogLevelEvent("win_level");
 }
 
+// Every road to a loss marks it, not only a refused offer, and a decided level stays so: a second report
+// would record a second result.
 void TaskController::Loose() {
   if (_isWin || _isLoose) return;
   _isLoose = true;
@@ -184,15 +186,16 @@ void TaskController::OnEndMovesWindowClosed(EndMovesWindowResut result) {
 
 void TaskController::GiveAdditionalMoves() {
   const AdditionalMovesInfo& offer = GetAdditionalMoves();
-  ++_movesPurchasedCount;
   SetSteps(GetCurrentMoves() + offer.movesCount);
   for (const AdditionalMovesBonus bonus : offer.bonuses) {
     if (bonus == AdditionalMovesBonus::Pitchfork) {
+      // The booster buttons redraw on the stock's event.
       UserDataHolder::AddBonus(BonusTypes::SingleTile, 1);
     } else {
       FieldController::Instance()->UpdateRandomTile(FigureType::Cross);
     }
   }
+  ++_movesPurchasedCount;
 }
 
 void TaskController::GiveMovesForVideo() {

@@ -56,6 +56,23 @@ TEST_F(GoalsTest, EachReportCountsItsGoalsAndScores) {
   }
 }
 
+TEST_F(GoalsTest, TheScoreSoundRestsAThirdOfASecondAfterEachPlay) {
+  StartWith({{AnyColor, 50}});
+  game->TakeSounds();
+  const auto scoreSounds = [this] {
+    return std::ranges::count_if(
+        game->TakeSounds(), [](const std::string& path) { return path.ends_with("/effects/score.ogg"); });
+  };
+  for (const float wait : {0.f, 0.1f, 0.1f}) {
+    game->Wait(wait);
+    Tasks().ReportTileDamaged(TileAt({2, 2}));
+  }
+  EXPECT_EQ(scoreSounds(), 1);
+  game->Wait(0.2f);
+  Tasks().ReportTileDamaged(TileAt({2, 2}));
+  EXPECT_EQ(scoreSounds(), 1);
+}
+
 TEST_F(GoalsTest, ThePanelWaitsForTheLandingUnlessThePoolIsEmpty) {
   StartWith({{AnyColor, 777}});
   for (int i = 0; i < 64; ++i) Tasks().ReportTileDamaged(TileAt({2, 2}));
