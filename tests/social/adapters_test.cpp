@@ -161,6 +161,11 @@ TEST_F(AdapterTest, OkReadsItsWidgetsAndAsksForAHundredProfiles) {
       [](auto answer) { Integration::Adapter<OKMobileAdapter>()->RefreshToken(answer); });
   EXPECT_EQ(renewed.Code, 10);
   EXPECT_THAT(GetStore().GetString("OK"), testing::HasSubstr(renewed.AccessToken));
+  const std::string expired = R"({"error": "invalid_grant", "error_description": "Refresh token expired"})";
+  Replace(Network::OK, "token.do", expired);
+  const auto ended = Await<OKRefreshTokenResponse>(
+      [](auto answer) { Integration::Adapter<OKMobileAdapter>()->RefreshToken(answer); });
+  EXPECT_EQ(std::tie(ended.Code, ended.Text), std::tuple(-14, expired));
 }
 
 TEST_F(AdapterTest, VkUploadsAPictureAndReportsWhatFailed) {

@@ -232,15 +232,21 @@ void OKMobileAdapter::RefreshToken(std::function<void(const OKRefreshTokenRespon
                       {"client_secret", _appKey},
                       {"format", "json"}};
   const auto onReply = [this, callback](const Reply& reply) {
+    if (reply.result.Code == BaseResponse::CODE_TIMEOUT) return callback({reply.result});
     const std::string reason = reply.json.GetString("error_description");
     const std::string token = reply.json.GetString("access_token");
-    if (reason == "Logout all" || reason == "Refresh token expired" || reason == "Access denied")
-      return callback({{LoginResponse::CODE_ILLEGAL_TOKEN, reply.result.Text}});
-    if (!reply.result.IsSuccess()) return callback({reply.result});
-    if (Contains(reply.body, "error") || token.empty())
-      return callback({{BaseResponse::CODE_HTTP_ERROR, reply.body}});
+    const bool isRefused = !reply.result.IsSuccess() || !reply.json.GetString("error").empty() ||
+                           !reason.empty() || Contains(reply.body, "error") || token.empty();
+    if (isRefused) {
+      const bool isEnded =
+          reason == "Logout all" || reason == "Refresh token expired" || reason == "Access denied";
+      const std::string& told =
+          reply.result.IsSuccess() || reply.result.Text.empty() ? reply.body : reply.result.Text;
+      return callback({{isEnded ? LoginResponse::CODE_ILLEGAL_TOKEN : BaseResponse::CODE_HTTP_ERROR, told}});
+    }
     _accessToken = token;
     StoreSession();
+    // The answer's text may be logged, and the new token is private.
     GetUserProfile({}, [callback, token, text = ReplaceAll(reply.body, token, "***")](
                            const BaseResponse& profile) { callback({{profile.Code, text}, token}); });
   };
