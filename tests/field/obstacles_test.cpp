@@ -114,6 +114,14 @@ TEST_F(ObstaclesTest, AcornsAndBottomItemsDropIn) {
   EXPECT_EQ(Field().GetTileCount(ItemType::Glove), 1);
 }
 
+TEST_F(ObstaclesTest, ABrokenCellThatTheLevelPlacesIsOneAndThePlowDigsOutTheSlabBeneath) {
+  StartWith("breaker+slab . . . . .", TaskType::BackItem, 1);
+  EXPECT_EQ(KindAt({0, 0}), ItemType::Breaked);
+  Plow({0, 0});
+  EXPECT_EQ(Field().GetBackItem({0, 0}), nullptr);
+  EXPECT_EQ(Left(TaskType::BackItem), 0);
+}
+
 TEST_F(ObstaclesTest, ASlabCountsWhenItsLastGradeGoes) {
   StartWith("slab2 . . slab . .", TaskType::BackItem, 2);
   PassMove();

@@ -141,8 +141,12 @@ constexpr Row BUILDERS[] = {
     {ItemDataType::Crow,
      [](const CellEntry& entry) -> BaseItem& { return entry.Create<Crow>("items/crow"); }},
     {ItemDataType::Sheep, BuildSheep},
+    // The level's "torn" cell is a broken cell, of the broken cell's own kind, as a breaker leaves one.
     {ItemDataType::TileBreaker,
-     [](const CellEntry& entry) -> BaseItem& { return entry.Create<Breaked>(Breaked::TEMPLATE); }},
+     [](const CellEntry& entry) -> BaseItem& {
+       return entry.generator.Create<Breaked>(Breaked::TEMPLATE, entry.coords, ItemType::Breaked,
+                                              entry.layer);
+     }},
     {ItemDataType::Twister, BuildTwister},
     {ItemDataType::Hole,
      [](const CellEntry& entry) -> BaseItem& { return entry.Create<Hole>("items/hole"); }},
