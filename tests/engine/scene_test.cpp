@@ -15,7 +15,19 @@ namespace {
 
 using testing::ElementsAre;
 
-class SceneTest : public EngineTest {};
+class SceneTest : public EngineTest {
+ protected:
+  // A button in the middle of the stage that counts its clicks.
+  Node& AddButton() {
+    Node& control = AddNode("Play");
+    control.size = {400, 200};
+    control.hitArea = true;
+    control.AddComponent<Button>().OnClick.Subscribe(&control, [this] { ++clicks; });
+    return control;
+  }
+
+  int clicks = 0;
+};
 
 TEST_F(SceneTest, StartWaitsWhileInactiveAndRunsOnce) {
   Probe& probe = AddProbe();
@@ -120,11 +132,7 @@ TEST_F(SceneTest, AScreenLoadWaitsForTheFrameEndAndSparesKeptNodes) {
 }
 
 TEST_F(SceneTest, APressGoesToOneReceiverAndCoversBlockIt) {
-  Node& control = AddNode("Play");
-  control.size = {400, 200};
-  control.hitArea = true;
-  int clicks = 0;
-  control.AddComponent<Button>().OnClick.Subscribe(&control, [&] { ++clicks; });
+  Node& control = AddButton();
   Node& cover = AddNode("Cover");
   cover.stretch = {1, 1};
   cover.hitArea = true;
@@ -151,11 +159,7 @@ TEST_F(SceneTest, APressGoesToOneReceiverAndCoversBlockIt) {
 // A pointer flung far off, or to no point at all, stops at the window's edge, and the next press still
 // counts.
 TEST_F(SceneTest, APointerStaysInsideTheWindow) {
-  Node& control = AddNode("Play");
-  control.size = {400, 200};
-  control.hitArea = true;
-  int clicks = 0;
-  control.AddComponent<Button>().OnClick.Subscribe(&control, [&] { ++clicks; });
+  AddButton();
   const Vec2 edge = GetScene().Stage().size / 2;
   const float nan = std::numeric_limits<float>::quiet_NaN();
   const struct {
