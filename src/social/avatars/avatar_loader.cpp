@@ -51,8 +51,10 @@ Routine AvatarLoader::Load(std::string url, std::string id, bool write) {
   if (!picture && GetNetwork().IsReachable()) {
     // The network layer refuses anything but http and https.
     const HttpHandle download = GetNetwork().Send(HttpRequest::Get(url));
-    for (int waits = 0; waits < TIMEOUT_SECONDS && !download->done; ++waits) co_await Seconds(1);
-    if (download->Succeeded()) picture = GetDisplay().DecodePicture(download->body);
+    int waits = 0;
+    for (; waits < TIMEOUT_SECONDS && !download->done; ++waits) co_await Seconds(1);
+    if (waits < TIMEOUT_SECONDS && download->Succeeded())
+      picture = GetDisplay().DecodePicture(download->body);
     if (picture && write && !path.empty()) WriteCached(path, *picture);
   }
   OnAvatarLoaded.Raise({picture, id});

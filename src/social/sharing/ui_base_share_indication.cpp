@@ -19,6 +19,10 @@ void UIBaseShareIndication::Bind(Binder& bind) {
   bind.Child(_failed, "Failed");
 }
 
+void UIBaseShareIndication::OnCreate() {
+  HideAll();
+}
+
 void UIBaseShareIndication::StartShare() {
   HideAll();
   _progressGroup->SetActive(true);

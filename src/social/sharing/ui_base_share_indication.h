@@ -18,6 +18,8 @@ class UIBaseShareIndication : public Component {
 
  protected:
   void Bind(Binder& bind) override;
+  // Starts with nothing shown, whatever the window's template says.
+  void OnCreate() override;
   virtual void OnShareAnimationEnds(bool result);
 
  private:

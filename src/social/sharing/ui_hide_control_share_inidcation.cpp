@@ -13,14 +13,20 @@ void UIHideControlShareInidcation::Bind(Binder& bind) {
   bind.Read(_turnOff, "turnOff");
 }
 
+void UIHideControlShareInidcation::OnCreate() {
+  UIBaseShareIndication::OnCreate();
+  OfferControl(true);
+}
+
 void UIHideControlShareInidcation::StartShare() {
   OfferControl(false);
   UIBaseShareIndication::StartShare();
 }
 
 void UIHideControlShareInidcation::OnShareAnimationEnds(bool result) {
-  OfferControl(true);
   UIBaseShareIndication::OnShareAnimationEnds(result);
+  // A listener may have closed the window and taken the control with it.
+  if (_control) OfferControl(true);
 }
 
 void UIHideControlShareInidcation::OfferControl(bool offered) const {

@@ -14,6 +14,7 @@ class UIHideControlShareInidcation : public UIBaseShareIndication {
 
  private:
   void Bind(Binder& bind) override;
+  void OnCreate() override;
   void OnShareAnimationEnds(bool result) override;
   void OfferControl(bool offered) const;
 

@@ -57,6 +57,7 @@ std::string ViralData::ToJsonString() const {
 void ViralData::ReadFromJson(const Json& json) {
   QuestCompleted = json.GetBool(QUEST_COMPLETED_KEY);
   FriendsRequests.clear();
+  // No one has more friends than this, so a damaged record can't swell the save.
   for (const Json& request : json.GetArray(FRIEND_REQUESTS_KEY)) {
     if (FriendsRequests.size() == ServerDataModel::MOST_FRIENDS) break;
     FriendsRequests.push_back({request.GetString(ID_KEY), request.GetString(LASTTIME_KEY)});
