@@ -11,8 +11,13 @@
 namespace bw {
 namespace {
 
+// A record's fields are simple or enumerations; any other kind would have no text form.
+template <class T>
+constexpr bool HasText = ValueDictionary::IsSimple<T>() || std::is_enum_v<T>;
+
 template <class T>
 std::string Encode(T value) {
+  static_assert(HasText<T>);
   if constexpr (std::is_enum_v<T>) {
     return std::string(NameOf(value));
   } else {
@@ -22,6 +27,7 @@ std::string Encode(T value) {
 
 template <class T>
 T Decode(std::string_view text, std::string_view field) {
+  static_assert(HasText<T>);
   std::optional<T> value;
   if constexpr (std::is_enum_v<T>) {
     value = ParseEnum<T>(text);

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <type_traits>
 
 #include "level_data/serializable_dictionary_base.h"
 
@@ -18,6 +20,17 @@ class ValueDictionary : public SerializableDictionaryBase<std::string, std::stri
     ValueDictionary values;
     values.Set(record);
     return values;
+  }
+
+  // The types that a value text holds as a number, a bool or a string. A character and an enumeration are not
+  // among them: an enumeration is held by its member's name.
+  template <class T>
+  static constexpr bool IsSimple() {
+    return std::is_same_v<T, bool> || std::is_same_v<T, std::string> || std::is_floating_point_v<T> ||
+           std::is_same_v<T, std::int8_t> || std::is_same_v<T, std::uint8_t> ||
+           std::is_same_v<T, std::int16_t> || std::is_same_v<T, std::uint16_t> ||
+           std::is_same_v<T, std::int32_t> || std::is_same_v<T, std::uint32_t> ||
+           std::is_same_v<T, std::int64_t> || std::is_same_v<T, std::uint64_t>;
   }
 
   // Fields without a text keep their defaults. Throws LevelDataError for a text that its field can't hold.

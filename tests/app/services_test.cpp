@@ -2,8 +2,10 @@
 
 #include <set>
 
+#include "app/app_controller.h"
 #include "app/notifications/notification_sender.h"
 #include "app/sound/sound_manager.h"
+#include "app/support/device_id_bridge.h"
 #include "app/text/lang_manager.h"
 #include "engine/audio/audio_source.h"
 #include "engine/scene/scene.h"
@@ -56,6 +58,10 @@ TEST_F(Notifications, RemindersFollowTheLivesAndAvoidTheNight) {
   ASSERT_EQ(notices.size(), 6u);
   EXPECT_NEAR(notices[0].SpanSeconds, 1800, 2);
   EXPECT_EQ(notices[5].SpanSeconds, notices[0].SpanSeconds + 43200 + 5 * WEEK);
+  EXPECT_EQ(NotificationSender::DescribeNotification({"Lives are back", 1800}, true),
+            "New notification. DateTime=2027.01.04 22:15:00  Message=Lives are back");
+  EXPECT_EQ(NotificationSender::DescribeNotification({"Come back", WEEK}, false),
+            "New notification. DateTime=2027.01.11 21:45:00 Message=Come back");
 }
 
 // Without a network's profile there is no id to show, so the window asks the player to sign in instead.
@@ -66,6 +72,33 @@ TEST_F(Support, TheWindowShowsAnIdOnlyForASignedInPlayer) {
   const std::vector<std::string> texts = VisibleTexts();
   EXPECT_THAT(texts, testing::Contains(LangManager::GetText(LangElement::login_to_social_network)));
   EXPECT_THAT(texts, testing::Not(testing::Contains(testing::HasSubstr("ID"))));
+}
+
+// Off Android the id is the device's own and comes before the call returns; on Android the phone answers on a
+// later frame, and a bridge that was let go answers like one without a phone.
+TEST_F(Support, TheDeviceIdAnswersByMessage) {
+  for (const bool android : {false, true}) {
+    SCOPED_TRACE(android ? "Android" : "desktop");
+    options.settings.Set("application", Json::Object({{"platform", android ? "Android" : "Desktop"}}));
+    StartGame();
+    game->GetVirtualDevice().deviceId = "f00d";
+    DeviceIdBridge& bridge = *AppController::GetInstance().IdBridge;
+    bridge.Init();
+    EXPECT_EQ(bridge.GetDeviceId(), android ? "f00d" : "");
+    std::vector<std::string> answers;
+    bridge.Getidfv_gadid([&](const std::string& id) { answers.push_back(id); });
+    EXPECT_EQ(answers.size(), android ? 0u : 1u);
+    game->Step();
+    game->Step();
+    EXPECT_EQ(answers, std::vector<std::string>{"f00d"});
+
+    bridge.GetIDCallback("");
+    EXPECT_EQ(answers.back(), "f00d");
+    bridge.Dispose();
+    EXPECT_EQ(bridge.GetAndroidID(), "");
+    bridge.Getidfv_gadid([&](const std::string& id) { answers.push_back("now " + id); });
+    EXPECT_EQ(answers.back(), "now f00d");
+  }
 }
 
 }  // namespace

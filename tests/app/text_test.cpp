@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <set>
 
 #include "app/text/lang_manager.h"
@@ -11,6 +12,7 @@
 #include "engine/scene/scene.h"
 #include "engine/services.h"
 #include "engine/widgets/text.h"
+#include "platform/draw_list.h"
 #include "support/game_test.h"
 
 namespace bw {
@@ -117,6 +119,52 @@ TEST_F(Localisation, SceneTextsWrapAndShorten) {
   EXPECT_EQ(text.GetClampedText("Ёжик", 2, 1000), "Ёжик");
   EXPECT_EQ(text.GetClampedText("Ёжик в тумане", 6, text.WidthText("Ёжик...")), "Ёжик...");
   EXPECT_EQ(text.GetClampedText("Ёжик в тумане", 5, 1), "...");
+}
+
+// The copies follow the text's letters, font and settings, and are drawn before the letters so that they lie
+// behind them.
+TEST_F(Localisation, SceneTextsLayTheirEffectCopiesBehindTheLetters) {
+  StartEngine();
+  Node& node = GetScene().Stage().AddChild("Counter");
+  node.size = {400, 120};
+  node.AddComponent<Text>();
+  auto& text = node.AddComponent<MeshTextController>();
+  EXPECT_EQ(text.WidthText("12"), 0);
+  text.TryFindMeshText();
+  ASSERT_TRUE(text.MeshText);
+  text.OutlineWidth = 6;
+  text.ShadowOffset = {3, -4};
+  text.EffectColor = {1, 0, 0, 1};
+  text.Effect = MeshTextEffect::Outline;
+  text.RefreshEffect();
+  ASSERT_EQ(text.EffectsCopies.size(), 8u);
+  EXPECT_EQ(text.EffectsCopies[5]->GetNode().position, (Vec2{-3, 3}));
+  EXPECT_EQ(text.GetOutlineLocalPostionByIndex(8), Vec2{});
+  text.Text = "12";
+  text.Commit();
+  text.ChangeFont(Font::Plain);
+  for (const Ref<Text>& copy : text.EffectsCopies) {
+    EXPECT_EQ(copy->GetText(), "12");
+    EXPECT_EQ(copy->font, Font::Plain);
+    EXPECT_EQ(copy->color, text.EffectColor);
+  }
+  EXPECT_EQ(text.WidthTextWithoutChange("1234"), text.WidthText("1234"));
+  EXPECT_EQ(text.MeshText->GetText(), "12");
+
+  const std::vector<Vertex>& vertices = game->BuildFrame().vertices;
+  const auto firstOf = [&](Color color) {
+    return std::ranges::find_if(vertices, [&](const Vertex& vertex) { return vertex.color == color; });
+  };
+  ASSERT_NE(firstOf(text.MeshText->color), vertices.end());
+  EXPECT_LT(firstOf(text.EffectColor), firstOf(text.MeshText->color));
+
+  text.Effect = MeshTextEffect::Shadow;
+  text.RefreshEffect();
+  ASSERT_EQ(text.EffectsCopies.size(), 1u);
+  EXPECT_EQ(text.EffectsCopies[0]->GetNode().position, text.ShadowOffset);
+  text.Effect = MeshTextEffect::None;
+  text.RefreshEffect();
+  EXPECT_TRUE(text.EffectsCopies.empty());
 }
 
 }  // namespace

@@ -45,6 +45,16 @@ TEST(ItemValues, WriteAnEmptyListButNoAbsentOne) {
   }
 }
 
+// A character counts as a whole number to the language, but a value text never holds one.
+TEST(ItemValues, OnlyNumbersBoolsAndStringsAreSimple) {
+  EXPECT_TRUE((ValueDictionary::IsSimple<bool>() && ValueDictionary::IsSimple<std::int8_t>() &&
+               ValueDictionary::IsSimple<std::uint64_t>() && ValueDictionary::IsSimple<double>() &&
+               ValueDictionary::IsSimple<std::string>()));
+  EXPECT_FALSE(ValueDictionary::IsSimple<char>());
+  EXPECT_FALSE(ValueDictionary::IsSimple<ColorType>());
+  EXPECT_FALSE(ValueDictionary::IsSimple<std::vector<int>>());
+}
+
 TEST(SeasonLevel, SettingAnEntryReplacesAllItsValues) {
   SeasonLevel level;
   level.items.emplace_back(1);

@@ -2,6 +2,7 @@
 
 #include "app/notifications/local_notification_manager.h"
 #include "app/text/lang_manager.h"
+#include "base/text.h"
 #include "engine/services.h"
 #include "platform/clock.h"
 #include "progress/game_constants.h"
@@ -36,6 +37,14 @@ std::vector<NotificationData> NotificationSender::ComposeNotifications() {
 
 std::string NotificationSender::GetRandomizedText(std::span<const LangElement> texts) {
   return LangManager::GetText(texts[CosmeticRandom().Range(0, static_cast<int>(texts.size()))]);
+}
+
+std::string NotificationSender::DescribeNotification(const NotificationData& notification,
+                                                     bool isLivesNotice) {
+  const DateTime when = GetClock().Now().AddSeconds(notification.SpanSeconds);
+  return Format(isLivesNotice ? "New notification. DateTime={0}  Message={1}"
+                              : "New notification. DateTime={0} Message={1}",
+                when.ToString(), notification.Text);
 }
 
 void NotificationSender::AddNotifiactions() const {

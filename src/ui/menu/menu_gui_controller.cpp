@@ -1,6 +1,7 @@
 #include "ui/menu/menu_gui_controller.h"
 
 #include "app/app_controller.h"
+#include "app/notifications/notification_sender.h"
 #include "app/text/text_localizator.h"
 #include "base/log.h"
 #include "engine/input/input.h"
@@ -65,8 +66,10 @@ void MenuGUIController::OnStart() {
   AppController& app = AppController::GetInstance();
   // A service that fails must not keep Play hidden.
   Log::Guard([this] { ConnectServices(TakeFirstLaunch()); });
-  _autoAuthWindowStart =
-      !app.SocialWorker->WasLoginedBefore() && !UserDataHolder::Session().FirstAuthWindowPassed;
+  if (!app.SocialWorker->WasLoginedBefore() && !UserDataHolder::Session().FirstAuthWindowPassed) {
+    _autoAuthWindowStart = true;
+    app.NotificationSender->UpdateNotification();
+  }
   CheckPlayReady();
   app.Top100Controller->UpdateRating();
   SaleDataHolder::FindSeasonalSalePackNow();
