@@ -98,9 +98,12 @@ void AuthWindow::Init(NetworkCallback callback, AuthWindowDocking parrentReason,
 }
 
 void AuthWindow::RefreshNetworks() {
-  const bool isRussian = LangManager::CurrentLanguage() == LangType::RU;
-  _ruGroup->SetActive(isRussian);
-  _enGroup->SetActive(!isRussian);
+  // Other languages keep the groups as the window was made.
+  const LangType language = LangManager::CurrentLanguage();
+  if (language == LangType::RU || language == LangType::EN) {
+    _ruGroup->SetActive(language == LangType::RU);
+    _enGroup->SetActive(language == LangType::EN);
+  }
   for (const auto& [button, network] : _networkButtons) button->SetActive(IsOffered(network));
 }
 
