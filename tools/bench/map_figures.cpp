@@ -26,6 +26,9 @@ void MeasureMap() {
   SkipLevels(LEVELS - 1);
   UserDataHolder::Session().seasonFromCollection = 1;
   OpenScreen(game, "map");
+  // The player sees the map before it can be scrolled: its first draw list, which sets every text in sight,
+  // belongs to its opening.
+  Report("map_first_frame_ms", MillisecondsOf([&] { game.BuildFrame(); }), "ms");
 
   std::vector<double> frames;
   const auto scroll = [&](int seasons, const std::string& levelReached) {
