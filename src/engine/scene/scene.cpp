@@ -1,6 +1,9 @@
 #include "engine/scene/scene.h"
 
 #include <algorithm>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include "base/log.h"
 #include "engine/resources/blueprint.h"
@@ -14,6 +17,14 @@ namespace {
 void CollectComponents(const Node& node, std::vector<Ref<Component>>& components) {
   for (const auto& component : node.Components()) components.emplace_back(component.get());
   for (const auto& child : node.Children()) CollectComponents(*child, components);
+}
+
+// The old screen's objects leave holes all over the heap, which the allocator would keep for ever; the new
+// screen is loading in any case, and this is the moment to hand them back.
+void ReleaseFreedMemory() {
+#ifdef __GLIBC__
+  malloc_trim(0);
+#endif
 }
 
 void ExpireBranch(Node& node) {
@@ -153,6 +164,7 @@ void Scene::SwitchScreen() {
     // A screen that cannot be read leaves the old one standing.
     GetResources().GetBlueprint(file);
     DestroyScreen();
+    ReleaseFreedMemory();
     _screenName = name;
     Instantiate(file, *_stage);
     OnScreenLoaded.Raise();

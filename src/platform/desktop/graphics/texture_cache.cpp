@@ -23,9 +23,10 @@ constexpr auto BACKDROP_PATIENCE = 400ms;
 constexpr float BACKDROP_SHARE = 0.9f;
 constexpr auto CAPTURE_PATIENCE = 10min;
 constexpr long FRAMES_BETWEEN_SWEEPS = 120;
-// The texture budget, in screenfuls, but never less than a small window needs for its scenery.
-constexpr std::size_t SCREENS_OF_TEXTURES = 16;
-constexpr std::size_t SMALLEST_BUDGET = std::size_t{56} << 20;
+// The texture budget, in screenfuls, but never less than a small window needs for its scenery. A painting
+// that was let go comes back from the disk's cache of paintings, so the budget need not hold a whole map.
+constexpr std::size_t SCREENS_OF_TEXTURES = 8;
+constexpr std::size_t SMALLEST_BUDGET = std::size_t{32} << 20;
 
 }  // namespace
 
