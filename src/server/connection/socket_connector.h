@@ -23,6 +23,7 @@ class SocketConnector : public Component {
  public:
   // For each step of a request: connecting, sending, and every read.
   static constexpr float TIMEOUT = 15;
+  // No honest reply comes near it: a longer announcement is taken for garbage rather than waited for.
   static constexpr uint32_t MAX_REPLY_BYTES = 48 << 20;
   static constexpr const char* TIMEOUT_RESULT = "timeout";
   static constexpr const char* NO_CONNECTION_RESULT = "no connection";

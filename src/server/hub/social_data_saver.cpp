@@ -33,6 +33,7 @@ void SocialDataSaver::ReadData() {
 }
 
 void SocialDataSaver::Clear() {
+  // Memory is emptied too: the next store would otherwise write the signed-out player's friends back.
   Container() = {};
   GetStore().Delete(KEY);
   GetStore().Flush();

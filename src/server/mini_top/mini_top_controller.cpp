@@ -35,6 +35,7 @@ void MiniTopController::Init(const MiniTopPersonData& player, std::vector<MiniTo
 
 void MiniTopController::LoadAvatars() {
   AvatarLoader& loader = *AppController::GetInstance().AvatarLoader;
+  // Followed while the top is covered too, so that an avatar that arrives meanwhile is not lost.
   loader.OnAvatarLoaded.Unsubscribe(this);
   loader.OnAvatarLoaded.Subscribe(this, [this](const LoadedAvatarData& avatar) {
     if (avatar.Texture) OnAvatarLoaded(avatar.Id, avatar.Texture);

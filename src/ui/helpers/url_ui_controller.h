@@ -9,7 +9,7 @@ namespace bw {
 class Button;
 
 // Makes its node's button open a web page: the template's "url", or the one in the setting that "setting"
-// names. Without an address the button hides.
+// names. Without an address the button hides: one that opens nothing would only puzzle the player.
 class UrlUIController : public Component {
  public:
   void OpenUrl();

@@ -75,6 +75,7 @@ void BaseLevelWindow::RefreshDynamicMinitop() {
 
 void BaseLevelWindow::OnLoginDialogueClosed() {
   if (_miniTopHidden) return;
+  // The player's own row takes the new profile now rather than when the friends' results come.
   RefreshMiniTop();
   RefreshDynamicMinitop();
   AppController::GetInstance().SocialWorker->GetFriendsScore(_season, _level);

@@ -32,6 +32,7 @@ void LevelStartWindow::OnStart() {
 
 void LevelStartWindow::OnPlayButtonPressed() {
   if (UserDataHolder::GetLives() < 1) {
+    // Through its Init, which fills in the price: shown without one, its restore button would have none.
     BuyLivesWindow::Show(BuyLivesReason::Map);
     return OnWindowClose();
   }

@@ -13,6 +13,8 @@
 namespace bw {
 namespace {
 
+// A bundle is JSON with a picture inside, the same for every desktop, so all of them read one platform's
+// folder.
 constexpr const char* PLATFORM_NAME = "Linux";
 
 std::string CacheFolder() {
@@ -48,6 +50,7 @@ void BackgroundHelper::Bind(Binder& bind) {
 
 void BackgroundHelper::OnEnable() {
   Instance = this;
+  // The first win of a season's last level, told by the progress store, which knows nothing of the map.
   Listen(UserDataHolder::OnLevelWon, [this](const EndBattleResult& result) {
     if (result.ItemInCollection) StartRoutine(AdditionalCache(result.levelWinData->Season));
   });

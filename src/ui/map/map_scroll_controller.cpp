@@ -24,6 +24,7 @@ constexpr float GLIDE_SECONDS = 1.2f;
 }  // namespace
 
 void MapScrollController::Bind(Binder& bind) {
+  // A map without its scroll view fails to build, with the engine's error naming what is missing.
   bind.Own(_scrollRect);
   bind.Child(_marker, "Marker");
   bind.Children(backgrounds, "Season");

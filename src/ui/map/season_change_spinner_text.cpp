@@ -22,6 +22,7 @@ void SeasonChangeSpinnerText::Bind(Binder& bind) {
 
 void SeasonChangeSpinnerText::OnEnable() {
   if (randomizedList.empty()) return;
+  _shownItem = randomizedList[_showIndex];
   _showIndex = (_showIndex + 1) % randomizedList.size();
   ShowText();
   // The first showing comes before the player's language has been read.
@@ -29,7 +30,7 @@ void SeasonChangeSpinnerText::OnEnable() {
 }
 
 void SeasonChangeSpinnerText::ShowText() {
-  _text->SetText(LangManager::GetText(randomizedList[_showIndex]));
+  _text->SetText(LangManager::GetText(_shownItem));
 }
 
 }  // namespace bw

@@ -2,12 +2,12 @@
 
 #include <vector>
 
+#include "app/text/lang_element.h"
 #include "engine/scene/component.h"
 
 namespace bw {
 
 class Text;
-enum class LangElement;
 
 // A line to read while waiting. Each time it is shown it has the next of its "items", which are shuffled
 // once.
@@ -20,6 +20,8 @@ class SeasonChangeSpinnerText : public Component {
   Ref<Text> _text;
   std::vector<LangElement> randomizedList;
   size_t _showIndex = 0;
+  // Kept for a change of language while it is shown.
+  LangElement _shownItem{};
 };
 
 }  // namespace bw
