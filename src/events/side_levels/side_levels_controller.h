@@ -21,6 +21,8 @@ class SideLevelsController : public LiveEventController {
     return _dataHolder.Data.Checkpoints;
   }
   void OnBriefingWindowClosed();
+  // A won side level. Empty: the contest is switched off and counts no win.
+  static void IncreaseLevel() {}
 
  private:
   void OnCreate() override;

@@ -1,6 +1,7 @@
 #include "app/app_controller.h"
 #include "base/log.h"
 #include "base/text.h"
+#include "events/side_levels/side_levels_controller.h"
 #include "progress/rules/progress_state.h"
 
 namespace bw {
@@ -59,7 +60,9 @@ EndBattleResult UserDataHolder::EndBattle(const LevelEndData& data) {
     RecordMapWin(data, result);
   }
   GiveLifeBack();
+  if (data.IsSpecial) SideLevelsController::IncreaseLevel();  // Does nothing while the contest is off.
   WriteUserData();
+  // The map's cache of the next season and the season's report store nothing, so they may follow the save.
   OnLevelWon.Raise(result);
   return result;
 }

@@ -89,7 +89,6 @@ void UserDataHolder::CalculateEverydayGift() {
 
   data.GiftToken = false;
   data.ExtraMovesGift = 0;
-  data.VisitDateTime = now;
   if (minutes < GIFT_MAX_MINUTES) {
     data.DayGift = data.DayGift < GIFT_DAYS - 1 ? data.DayGift + 1 : 0;
     TryGiveGoogleAchievementForDaysStreak();
@@ -97,6 +96,7 @@ void UserDataHolder::CalculateEverydayGift() {
     data.DayGift = 0;
     data.GameDaysStreak = 0;
   }
+  data.VisitDateTime = now;
 }
 
 void UserDataHolder::CalculateReturnReward() {
@@ -111,8 +111,9 @@ bool UserDataHolder::GetIsLongReturnRewardAvailable() {
 }
 
 void UserDataHolder::ConsumeLongReturnReward() {
+  ChangeCoins(LONG_RETURN_COINS);
   Data().NeedToGetLongReturnReward = false;
-  GiveCoins(LONG_RETURN_COINS, CoinsEvent::BeforeSave);
+  WriteUserData();
 }
 
 bool UserDataHolder::CheckShowPathNotes() {
