@@ -10,6 +10,7 @@
 #include "engine/widgets/button.h"
 #include "engine/widgets/text.h"
 #include "field/items/tile.h"
+#include "level/boosters/bonuses_controller.h"
 #include "level/hud/progress_bar_controller.h"
 #include "level/hud/task_panel_controller.h"
 #include "level/particles/task_particles_controller.h"
@@ -72,6 +73,7 @@ TaskType TaskController::TileToRabbitTaskType(ItemType type) {
 
 void TaskController::Bind(Binder& bind) {
   bind.Own(_achievements);
+  bind.Anywhere(_bonusesController, "BottomBar");
   bind.Anywhere(_taskPanel, "Goals");
   bind.Anywhere(_progressBar, "Score");
   bind.Anywhere(_particles, "GoalParticles");

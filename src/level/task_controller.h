@@ -12,6 +12,7 @@
 namespace bw {
 
 class BaseItem;
+class BonusesController;
 class Button;
 class FieldWindowsHelper;
 class GoogleAchievementsHelper;
@@ -160,6 +161,7 @@ class TaskController : public Component {
 
   static inline Ref<TaskController> _instance;
 
+  Ref<BonusesController> _bonusesController;
   Ref<TaskPanelController> _taskPanel;
   Ref<ProgressBarController> _progressBar;
   Ref<TaskParticlesController> _particles;

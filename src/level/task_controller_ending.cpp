@@ -7,6 +7,7 @@
 #include "engine/widgets/text.h"
 #include "events/rumble/royal_rumble_controller.h"
 #include "field/field_controller.h"
+#include "level/boosters/bonuses_controller.h"
 #include "level/hud/progress_bar_controller.h"
 #include "level/particles/task_star_emmiter.h"
 #include "level/task_controller.h"
@@ -189,8 +190,8 @@ void TaskController::GiveAdditionalMoves() {
   SetSteps(GetCurrentMoves() + offer.movesCount);
   for (const AdditionalMovesBonus bonus : offer.bonuses) {
     if (bonus == AdditionalMovesBonus::Pitchfork) {
-      // The booster buttons redraw on the stock's event.
       UserDataHolder::AddBonus(BonusTypes::SingleTile, 1);
+      _bonusesController->RefreshIcons();
     } else {
       FieldController::Instance()->UpdateRandomTile(FigureType::Cross);
     }

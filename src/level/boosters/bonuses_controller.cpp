@@ -48,13 +48,19 @@ BonusButtonController& BonusesController::GetButton(BonusTypes type) const {
   return *_buttons.at(static_cast<size_t>(type));
 }
 
+void BonusesController::RefreshIcons() {
+  for (const auto& button : _buttons) button->RefreshButton();
+}
+
 void BonusesController::CheckAndUse(BonusTypes type) {
   if (_tutorialMode) return PrepareUseBonus(type);
   if (Field().GetInputLockedState()) return;
   if (UserDataHolder::HasBonus(type)) return PrepareUseBonus(type);
   auto* window = WindowsController::GetInstance().ShowWindow<BuyBonusWindow>(WindowType::BuyBonus);
   window->Init(type, BOOSTERS_IN_PACK, [self = Ref(this), type](bool bought) {
-    if (self && bought) self->PrepareUseBonus(type);
+    if (!self || !bought) return;
+    self->RefreshIcons();
+    self->PrepareUseBonus(type);
   });
 }
 
@@ -83,6 +89,7 @@ Routine BonusesController::Use(BonusTypes type, Ref<BaseItem> target) {
 
 void BonusesController::ConsumeBouns(BonusTypes type) {
   if (!std::exchange(_tutorialMode, false)) UserDataHolder::UseBonus(type);
+  RefreshIcons();
   OnBonuseUseStarted.Raise();
 }
 
@@ -101,6 +108,7 @@ void BonusesController::OnCancelButtonClick() {
 }
 
 void BonusesController::ShowButtons() {
+  RefreshIcons();
   _description->HideDescription();
   _anotherGUI->SetActive(true);
   OnBonusUseEnded.Raise();

@@ -21,6 +21,8 @@ class BonusesController : public Component {
   void EndTutorialMode() { _tutorialMode = false; }
   void CheckAndUse(BonusTypes type);
   BonusButtonController& GetButton(BonusTypes type) const;
+  // The buttons also redraw on the stock's event; this is for the changes that come without one.
+  void RefreshIcons();
 
   Event<> OnBonusSelected;
   Event<> OnBonuseUseStarted;
