@@ -52,7 +52,6 @@ void FieldController::OnDisable() {
 
 void FieldController::OnStart() {
   InformAppLevelInfo();
-  ViralController::PlayerAskedMovesInCurrentGame() = false;
   SoundManager::Init(*_mainAudioSource);
   SoundManager::LoadBuiltInSounds();
   std::shared_ptr<const SeasonLevel> level = LoadLevel();
@@ -68,6 +67,7 @@ void FieldController::OnStart() {
   // After the stages, which seat the riders. A side level teaches nothing, wherever the player stands.
   if (const AppController& app = AppController::GetInstance(); !app.IsSideLevel())
     TutorialsContoller->Init(app.currentSeason, app.currentLevel);
+  ViralController::PlayerAskedMovesInCurrentGame() = false;
   FieldGUIController::Instance()->Init();
   // A player who is quicker than this gets the decision at the end of the step instead.
   After(FIRST_HINT_DELAY, [this] {

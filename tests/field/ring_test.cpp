@@ -64,6 +64,52 @@ TEST_F(CreekTest, APortalPassesAnItemAndItsRider) {
   }
 }
 
+TEST_F(CreekTest, AnItemDivesAsACopyAndComesOutOfTheExitWithinItsCell) {
+  // The copy keeps pace with the item as it is drawn.
+  options.drawEveryFrame = true;
+  StartGame();
+  SeasonLevel level = SketchLevel(R"(. . .                . .
+                                     . . .                . .
+                                     r g b+locust1+lock1 . .)");
+  Lay(level, {0, 2}, {CreekTile::Horizontal, Right, 1, 1, CreekPortalType::Out});
+  Lay(level, {1, 2}, {CreekTile::Horizontal, Right, 1, 1});
+  Lay(level, {2, 2}, {CreekTile::Horizontal, Right, 1, 1, CreekPortalType::In});
+  Start(level);
+  Node& diver = TileAt({2, 2}).GetNode();
+  Node& layer = *diver.Parent();
+  const auto inMask = [](const Node& node) {
+    const Node* mask = node.Parent()->Parent();
+    return mask->mask ? mask : nullptr;
+  };
+  for (const int column : {0, 1, 3}) Paint({column, 0}, ItemType::TileYellow);
+  Paint({2, 0}, ItemType::TileOrange);
+  SwapCells(*game, {3, 0}, {2, 0});
+  ASSERT_TRUE(game->WaitUntil([&] { return diver.Parent() != &layer; }, 30));
+
+  // The item sets off from the exit's mouth, left of the field, and shows only within the exit's cell.
+  const Node* exit = inMask(diver);
+  ASSERT_NE(exit, nullptr);
+  EXPECT_TRUE(exit->position == BaseItem::GetLocalPosition({0, 2}));
+  EXPECT_LT(diver.position.x, 0);
+  const MovingItem* locust = Field().GetBoard().GetRider(ItemType::Locust, {0, 2});
+  ASSERT_NE(locust, nullptr);
+  ASSERT_NE(inMask(locust->GetNode()), nullptr);
+  EXPECT_TRUE(inMask(locust->GetNode())->position == exit->position);
+  // Its copy slides out of the entry's cell, towards the mouth on its right.
+  const Node* copy = layer.Find("Creek mask (2,2)/" + diver.Name() + " copy");
+  ASSERT_NE(copy, nullptr);
+  EXPECT_TRUE(inMask(*copy)->position == BaseItem::GetLocalPosition({2, 2}));
+  const float setOff = copy->position.x;
+  game->Wait(0.1f);
+  EXPECT_GT(copy->position.x, setOff);
+
+  Rest();
+  EXPECT_EQ(diver.Parent(), &layer);
+  EXPECT_TRUE(diver.position == BaseItem::GetLocalPosition({0, 2}));
+  EXPECT_EQ(layer.Find("Creek mask (2,2)"), nullptr);
+  EXPECT_EQ(layer.Find("Creek mask (0,2)"), nullptr);
+}
+
 TEST_F(CreekTest, BrokenAndBlockedRingsStandStill) {
   SeasonLevel level = SketchLevel(R"(. . . . . . . .
                                      . . . . . . . .

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <limits>
 
 #include "engine/scene/node.h"
 #include "engine/services.h"
@@ -113,6 +114,35 @@ TEST_F(TurnTest, TheHintComesAfterFiveSecondsAndThePrescribedOneAfterOne) {
   EXPECT_EQ(CountJumping(), 0);
   game->Wait(0.4f);
   EXPECT_EQ(CountJumping(), 2);
+}
+
+TEST_F(TurnTest, TheHintJumpsUpQuicklyAndComesDownAtHalfTheSpeed) {
+  options.drawEveryFrame = true;
+  StartGame();
+  SeasonLevel level = SketchLevel(PLAIN);
+  level.startHintGroup = {true, 3, 2, 3, 3};
+  Start(level);
+  const Node& body = *TileAt({3, 2}).GetNode().Find("Body");
+  ASSERT_TRUE(game->WaitUntil([&] { return body.position.y > 0; }, 2));
+  // A frame's way up and down, the highest and the lowest point after the first climb.
+  float fastestRise = 0;
+  float fastestFall = 0;
+  float highest = 0;
+  float lowest = std::numeric_limits<float>::max();
+  for (int frame = 0; frame < 60; ++frame) {
+    const float last = body.position.y;
+    game->Step();
+    const float height = body.position.y;
+    fastestRise = std::max(fastestRise, height - last);
+    fastestFall = std::max(fastestFall, last - height);
+    highest = std::max(highest, height);
+    if (frame > 10) lowest = std::min(lowest, height);
+  }
+  EXPECT_NEAR(fastestRise, 75.0f / 60, 0.01f);
+  EXPECT_NEAR(fastestFall, 37.5f / 60, 0.01f);
+  EXPECT_GT(highest, 8.5f);
+  EXPECT_LE(highest, 10);
+  EXPECT_GT(lowest, 0.5f);
 }
 
 TEST_F(TurnTest, AFieldWithoutAMoveIsShuffledForFree) {

@@ -11,7 +11,6 @@ namespace {
 
 constexpr float PI = std::numbers::pi_v<float>;
 constexpr float MAX_JUMP = 10;
-constexpr float JUMP_PERIOD = 0.4f;
 // A squashed body keeps its foot, this far below its centre, on the ground.
 constexpr float FOOT = 32;
 
@@ -32,13 +31,19 @@ BodyPose Squashed(float amount) {
   return {.position = {0, -FOOT * amount}, .scale = {1 + amount, 1 - amount}};
 }
 
-// Up in a third of the period, and down in the rest.
+// Up at 75 units a second until within a unit of the top, then down at half that speed until within a unit
+// of the rest, and up again.
 BodyPose Jumping(float time) {
-  const float phase = std::fmod(time / JUMP_PERIOD, 1.0f);
-  const float height = std::sin((phase < 1 / 3.0f ? phase * 3 : (1 - phase) * 1.5f) * PI / 2);
-  BodyPose pose = Squashed(0.06f - 0.1f * height);
-  pose.position.y += MAX_JUMP * height;
-  return pose;
+  constexpr float UP_SPEED = 75;
+  constexpr float DOWN_SPEED = UP_SPEED / 2;
+  constexpr float TURN = 1;
+  constexpr float TOP = MAX_JUMP - TURN;
+  constexpr float FIRST_RISE = TOP / UP_SPEED;
+  constexpr float FALL = (TOP - TURN) / DOWN_SPEED;
+  constexpr float CLIMB = (TOP - TURN) / UP_SPEED;
+  if (time < FIRST_RISE) return {.position = {0, UP_SPEED * time}};
+  const float phase = std::fmod(time - FIRST_RISE, FALL + CLIMB);
+  return {.position = {0, phase < FALL ? TOP - DOWN_SPEED * phase : TURN + UP_SPEED * (phase - FALL)}};
 }
 
 // Swells for a moment, then shrinks to nothing.

@@ -1,12 +1,14 @@
 #include "field/stages/creek_stage.h"
 
+#include <algorithm>
+
 #include "base/lists.h"
 #include "base/log.h"
 #include "base/text.h"
 #include "engine/scene/node.h"
-#include "engine/tween/tween.h"
 #include "field/field_controller.h"
 #include "field/items/movers/creek.h"
+#include "field/items/movers/portal_copy.h"
 #include "field/stages/ring_turn.h"
 
 namespace bw {
@@ -14,22 +16,6 @@ namespace {
 
 // No ring is longer. A faulty step must not hold the field for hours.
 constexpr int MAX_PASSES = FIELD_SIZE * FIELD_SIZE;
-
-// The item shrinks into one portal and grows out of the other, in about the time that the rest slide a cell.
-Routine Dive(Ref<MovingItem> item, Vec2 entry, Vec2 exit) {
-  constexpr float HALF_TIME = 0.1f;
-  constexpr float SMALLEST = 0.2f;
-  const Vec2 start = item->GetNode().position;
-  const Vec2 end = BaseItem::GetLocalPosition(item->Coords);
-  const auto pose = [=, &node = item->GetNode()](float side) {
-    const float away = std::abs(side);
-    node.position = side < 0 ? Lerp(entry, start, away) : Lerp(exit, end, away);
-    node.SetScale(Lerp(SMALLEST, 1.0f, away));
-  };
-  co_await Tween::Number(*item, -1, 1, 2 * HALF_TIME, pose).SetEase(Easing::Linear);
-  item->GetNode().position = end;
-  item->GetNode().SetScale(1);
-}
 
 }  // namespace
 
@@ -85,29 +71,68 @@ Creek* CreekStage::FindExit(const Creek& entry) const {
 
 Routine CreekStage::CreekLogic() {
   for (int pass = 0; pass < _passes; ++pass) {
-    std::vector<RoutineHandle> dives;
-    for (const Path& path : _creeksList) RotateCreek(path, dives);
+    for (const Path& path : _creeksList) RotateCreek(path);
     co_await RunMoves();
-    for (const RoutineHandle& dive : dives) co_await dive;
     OnRotateCreeksDone();
   }
 }
 
-void CreekStage::RotateCreek(const Path& path, std::vector<RoutineHandle>& dives) {
+void CreekStage::RotateCreek(const Path& path) {
   for (const auto& [item, from] : TurnRing(_board, path)) {
     const Creek& source = *CreekAt(path[from]);
     Creek& target = *CreekAt(item->Coords);
     target.SetCargo(_board.Main(item->Coords));
-    if (source.PortalType() == CreekPortalType::In) {
-      dives.push_back(
-          _field.StartRoutine(Dive(item, source.GetPortalPosition(), target.GetPortalPosition())));
-    } else {
-      AddMove(*item, item->Coords);
-    }
+    if (source.PortalType() == CreekPortalType::In) Dive(*item, source, target);
+    AddMove(*item, item->Coords);
   }
 }
 
-void CreekStage::OnRotateCreeksDone() const {
+void CreekStage::Dive(MovingItem& item, const Creek& entry, Creek& exit) {
+  Node& node = item.GetNode();
+  Node& layer = *node.Parent();
+  const Vec2 exitMouth = BaseItem::GetLocalPosition(exit.GetPortalCoords());
+  Node& copy = MaskOf(layer, entry.Coords, node.Order()).AddChild(node.Name() + " copy");
+  copy.AddComponent<PortalCopy>().Follow(node, BaseItem::GetLocalPosition(entry.GetPortalCoords()),
+                                         exitMouth);
+
+  _divers.push_back({&node, &layer, node.SiblingIndex()});
+  node.SetParent(MaskOf(layer, exit.Coords, node.Order()));
+  node.position = exitMouth;
+  // The exit's leaf follows the item out of the mouth, so it shows only inside the cell too.
+  if (Node* leaf = exit.GetLeaf();
+      leaf && std::ranges::none_of(_divers, [leaf](const Diver& diver) { return diver.node == leaf; })) {
+    _divers.push_back({leaf, leaf->Parent(), leaf->SiblingIndex()});
+    leaf->SetParent(MaskOf(*leaf->Parent(), exit.Coords, leaf->Order()));
+  }
+}
+
+Node& CreekStage::MaskOf(Node& layer, ItemCoords cell, int order) {
+  for (const PortalMask& known : _masks) {
+    if (known.layer == &layer && known.cell == cell && known.order == order) return *known.inside;
+  }
+  Node& mask = layer.AddChild("Creek mask " + cell.ToString());
+  mask.position = BaseItem::GetLocalPosition(cell);
+  mask.size = {CELL_SIZE, CELL_SIZE};
+  mask.mask = true;
+  mask.SetOrder(order);
+  Node& inside = mask.AddChild("Inside");
+  inside.position = -mask.position;
+  _masks.push_back({&layer, cell, order, &mask, &inside});
+  return inside;
+}
+
+void CreekStage::OnRotateCreeksDone() {
+  // Back in reverse, so that each finds its old place among its siblings again.
+  for (auto diver = _divers.rbegin(); diver != _divers.rend(); ++diver) {
+    if (!diver->node || !diver->parent) continue;
+    diver->node->SetParent(*diver->parent);
+    diver->node->SetSiblingIndex(diver->siblingIndex);
+  }
+  _divers.clear();
+  for (const PortalMask& portal : _masks) {
+    if (portal.mask) portal.mask->Destroy();
+  }
+  _masks.clear();
   for (const Path& path : _creeksList) {
     for (const ItemCoords cell : path) CreekAt(cell)->SetCargo(nullptr);
   }

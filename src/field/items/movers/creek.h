@@ -20,6 +20,10 @@ class Creek final : public BaseItem {
   ItemCoords Downstream() const;
   // The middle of the side on which the portal lies; without a portal, the middle of the cell.
   Vec2 GetPortalPosition() const;
+  // The neighbouring cell in which the portal's mouth lies; without a portal, the cell itself.
+  ItemCoords GetPortalCoords() const { return Coords + GetPortlalCoordsOffset(); }
+  // The leaf floats on the layer beside the creek, not under it.
+  Node* GetLeaf() const { return _leaf.Get(); }
 
   // The cell's leaf travels under this item, until it is given null.
   void SetCargo(BaseItem* item) { _cargo = item; }
