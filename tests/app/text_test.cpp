@@ -162,6 +162,11 @@ TEST_F(Localisation, SceneTextsLayTheirEffectCopiesBehindTheLetters) {
   text.RefreshEffect();
   ASSERT_EQ(text.EffectsCopies.size(), 1u);
   EXPECT_EQ(text.EffectsCopies[0]->GetNode().position, text.ShadowOffset);
+  // A copy that went with the text's children is passed over.
+  node.DestroyChildren();
+  game->Step();
+  text.Commit();
+  game->BuildFrame();
   text.Effect = MeshTextEffect::None;
   text.RefreshEffect();
   EXPECT_TRUE(text.EffectsCopies.empty());

@@ -10,6 +10,18 @@
 #include "engine/widgets/text.h"
 
 namespace bw {
+namespace {
+
+// A copy's node can go with the rest of the text's children, so each walk passes over the copies that are
+// gone.
+template <class Each>
+void ForEachCopy(const std::vector<Ref<Text>>& copies, Each each) {
+  for (int index = 0; index < static_cast<int>(copies.size()); ++index) {
+    if (copies[index]) each(*copies[index], index);
+  }
+}
+
+}  // namespace
 
 void MeshTextController::Bind(Binder& bind) {
   bind.Own(MeshText);
@@ -23,7 +35,7 @@ void MeshTextController::Bind(Binder& bind) {
 void MeshTextController::Commit() {
   const std::string shown = FormatText(Text);
   MeshText->SetText(shown);
-  for (const Ref<bw::Text>& copy : EffectsCopies) copy->SetText(shown);
+  ForEachCopy(EffectsCopies, [&](bw::Text& copy, int) { copy.SetText(shown); });
 }
 
 std::string MeshTextController::FormatText(std::string_view inputText) const {
@@ -68,9 +80,7 @@ void MeshTextController::RefreshEffect() {
 
 // The copies are no longer drawn from here on; the tree lets their nodes go at the end of the frame.
 void MeshTextController::ClearEffect() {
-  for (const Ref<bw::Text>& copy : EffectsCopies) {
-    if (copy) copy->GetNode().Destroy();
-  }
+  ForEachCopy(EffectsCopies, [](bw::Text& copy, int) { copy.GetNode().Destroy(); });
   EffectsCopies.clear();
 }
 
@@ -114,34 +124,35 @@ void MeshTextController::AddCopy(std::string name, Vec2 position) {
 }
 
 void MeshTextController::RefreshEffectMesh() {
-  for (const Ref<bw::Text>& copy : EffectsCopies) {
-    copy->align = MeshText->align;
-    copy->fontSize = MeshText->fontSize;
-    copy->font = MeshText->font;
-    copy->lineSpacing = MeshText->lineSpacing;
-    copy->verticalAlign = MeshText->verticalAlign;
-  }
+  ForEachCopy(EffectsCopies, [&](bw::Text& copy, int) {
+    copy.align = MeshText->align;
+    copy.fontSize = MeshText->fontSize;
+    copy.font = MeshText->font;
+    copy.lineSpacing = MeshText->lineSpacing;
+    copy.verticalAlign = MeshText->verticalAlign;
+  });
 }
 
 void MeshTextController::RefreshEffectColor() {
-  for (const Ref<bw::Text>& copy : EffectsCopies) copy->color = EffectColor;
+  ForEachCopy(EffectsCopies, [&](bw::Text& copy, int) { copy.color = EffectColor; });
 }
 
 void MeshTextController::RefreshShadowPostion() {
   if (Effect != MeshTextEffect::Shadow) return;
-  for (const Ref<bw::Text>& copy : EffectsCopies) copy->GetNode().position = ShadowOffset;
+  ForEachCopy(EffectsCopies, [&](bw::Text& copy, int) { copy.GetNode().position = ShadowOffset; });
 }
 
 void MeshTextController::RefreshOutlinePosition() {
   if (Effect != MeshTextEffect::Outline) return;
-  for (int index = 0; index < static_cast<int>(EffectsCopies.size()); ++index)
-    EffectsCopies[index]->GetNode().position = GetOutlineLocalPostionByIndex(index);
+  ForEachCopy(EffectsCopies, [&](bw::Text& copy, int index) {
+    copy.GetNode().position = GetOutlineLocalPostionByIndex(index);
+  });
 }
 
 void MeshTextController::ChangeFont(Font font) {
   if (MeshText->font == font) return;
   MeshText->font = font;
-  for (const Ref<bw::Text>& copy : EffectsCopies) copy->font = font;
+  ForEachCopy(EffectsCopies, [&](bw::Text& copy, int) { copy.font = font; });
 }
 
 void MeshTextController::ChangeFontOfText() {
@@ -157,11 +168,11 @@ void MeshTextController::TryFindMeshText() {
 }
 
 void MeshTextController::Restyle(Canvas& canvas) {
-  for (const Ref<bw::Text>& copy : EffectsCopies) {
-    const Node& copyNode = copy->GetNode();
+  ForEachCopy(EffectsCopies, [&](bw::Text& copy, int) {
+    const Node& copyNode = copy.GetNode();
     Canvas copyCanvas = canvas.ForChild(copyNode, copyNode.LocalTransform(canvas.Size()), copyNode.size);
-    if (!copyCanvas.IsHidden()) copy->Draw(copyCanvas);
-  }
+    if (!copyCanvas.IsHidden()) copy.Draw(copyCanvas);
+  });
 }
 
 }  // namespace bw
