@@ -33,6 +33,7 @@
 #include "shop/sales/sale_data_holder.h"
 #include "social/avatars/avatar_loader.h"
 #include "social/games/google_game_center_controller.h"
+#include "social/viral/viral_controller.h"
 #include "ui/windows/info_window.h"
 #include "ui/windows/windows_controller.h"
 
@@ -97,8 +98,8 @@ void AppController::OnApplicationPause(bool paused) {
   if (paused) UserDataHolder::RefreshLocalUnlimLastEnterTime();
   if (GetScene().ScreenName() == PRELOADER_SCENE_NAME) return;
   if (paused) return FireOnApplicaitonPauseEvent();
-  // The viral features have nothing to work out again on resume, so they are not asked.
   UserDataHolder::RefreshDataAfterUnpause();
+  ViralController::RefreshDataAfterUnpause();
   FireOnApplicaitonUnPauseEvent();
 }
 

@@ -24,6 +24,8 @@ class ViralController {
 
   static void Init();
   static void MergeWithOldData(const OldDataModel::RootObject& oldData);
+  // The viral features keep nothing that goes stale while the game is away, so there is nothing to redo.
+  static void RefreshDataAfterUnpause() {}
 
   static ViralDataModel::ViralQuestData CheckViralQuest();
   static bool QuestShared();
