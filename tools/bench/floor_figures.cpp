@@ -37,15 +37,15 @@ std::string BenchProgram() {
   return ProgramBesideMe("bench");
 }
 
-// The level whose field, a second after it opens, makes the most batches.
+// The level whose field, a second after it opens, draws the most triangles.
 int BusiestLevel(Simulation& game) {
   int busiest = 1;
   std::size_t most = 0;
   for (const int number : SampleLevels(40)) {
     StartLevel(game, number);
     game.Wait(1);
-    if (const std::size_t batches = game.BuildFrame().batches.size(); batches > most) {
-      most = batches;
+    if (const std::size_t indices = game.BuildFrame().indices.size(); indices > most) {
+      most = indices;
       busiest = number;
     }
   }

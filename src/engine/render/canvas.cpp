@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "engine/scene/node.h"
 
@@ -31,7 +33,65 @@ bool CanJoin(const DrawBatch& a, const DrawBatch& b) {
          a.clip.max == b.clip.max && (similarScale || !a.picture);
 }
 
+// How far back a batch looks for one to join. A board's pieces lie a row or two apart in the drawing order.
+constexpr std::size_t LOOK_BACK = 64;
+
+// The pixels that a batch may touch.
+Rect BoundsOf(const DrawList& frame, const DrawBatch& batch) {
+  if (batch.indexCount == 0) return {};
+  const Vec2 corner = frame.vertices[frame.indices[batch.firstIndex]].position;
+  Rect bounds{corner, corner};
+  for (int i = batch.firstIndex; i < batch.firstIndex + batch.indexCount; ++i) {
+    Include(bounds, frame.vertices[frame.indices[i]].position);
+  }
+  return Intersection(bounds, batch.clip);
+}
+
 }  // namespace
+
+void JoinBatches(DrawList& frame) {
+  struct Joined {
+    DrawBatch batch;
+    Rect bounds;
+    std::vector<std::pair<int, int>> ranges;
+  };
+  std::vector<Joined> joined;
+  joined.reserve(frame.batches.size());
+  for (const DrawBatch& batch : frame.batches) {
+    const Rect bounds = BoundsOf(frame, batch);
+    Joined* into = nullptr;
+    for (std::size_t back = 1; back <= std::min(LOOK_BACK, joined.size()); ++back) {
+      Joined& earlier = joined[joined.size() - back];
+      if (CanJoin(earlier.batch, batch)) {
+        into = &earlier;
+        break;
+      }
+      if (HasArea(Intersection(earlier.bounds, bounds))) break;
+    }
+    if (!into) {
+      joined.push_back({batch, bounds, {{batch.firstIndex, batch.indexCount}}});
+      continue;
+    }
+    into->ranges.emplace_back(batch.firstIndex, batch.indexCount);
+    Include(into->bounds, bounds.min);
+    Include(into->bounds, bounds.max);
+  }
+  if (joined.size() == frame.batches.size()) return;
+
+  std::vector<int> indices;
+  indices.reserve(frame.indices.size());
+  frame.batches.clear();
+  for (Joined& run : joined) {
+    run.batch.firstIndex = static_cast<int>(indices.size());
+    run.batch.indexCount = 0;
+    for (const auto [first, count] : run.ranges) {
+      indices.insert(indices.end(), frame.indices.begin() + first, frame.indices.begin() + first + count);
+      run.batch.indexCount += count;
+    }
+    frame.batches.push_back(run.batch);
+  }
+  frame.indices = std::move(indices);
+}
 
 Canvas::Canvas(DrawList& frame, Vec2 stageSize, Vec2 pixelSize)
     : _frame(&frame), _size(stageSize), _clip{{}, pixelSize}, _restScale(pixelSize.y / stageSize.y) {

@@ -76,4 +76,9 @@ class Canvas {
   bool _grey = false;
 };
 
+// Moves each batch back to join an earlier one of the same picture when nothing drawn between the two
+// overlaps it, so that the frame changes pictures less often. The drawing looks the same: only batches that
+// share no pixel trade places.
+void JoinBatches(DrawList& frame);
+
 }  // namespace bw

@@ -10,6 +10,8 @@ namespace bw {
 const DrawList& Renderer::Build(Node& stage, Vec2 windowPixels) {
   _frame.Clear();
   DrawChildren(stage, Canvas(_frame, stage.size, windowPixels));
+  // A software backend pays for every change of picture, far more than for the pixels.
+  JoinBatches(_frame);
   return _frame;
 }
 
