@@ -55,6 +55,7 @@ void FieldController::ChooseBoosterTarget(SelectableItem& item) {
 }
 
 void FieldController::OnCellClick(Vec2 pos) {
+  // A press while the field still moves is not taken: the booster would strike a board in motion.
   if (!_isSelectionMode || GetInputLockedState()) return;
   const Vec2 local = FieldParent->ToLocal(pos) / CELL_SIZE;
   const ItemCoords cell{static_cast<int>(std::lround(local.x)), static_cast<int>(std::lround(-local.y))};

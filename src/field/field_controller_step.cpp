@@ -153,6 +153,7 @@ bool FieldController::HintOrMix() {
 }
 
 void FieldController::StartHint(CellSwap move) {
+  // A booster that still waits for its target keeps its mode.
   if (!_isSelectionMode) currentSelectionMode = SelectionModList::None;
   _hint.SetItems({_board.Get<SelectableItem>(move.from), _board.Get<SelectableItem>(move.to)});
   _hint.StartHint(_moves.IsForcedMoveOffered() ? FORCED_HINT_TIME : FieldHint::HINT_TIME);

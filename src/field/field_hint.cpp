@@ -23,8 +23,12 @@ void FieldHint::StopHint() {
 
 void FieldHint::Update(bool isInputLocked) {
   if (!_isArmed) return;
-  _timeLeft -= Time::Delta();
-  if (_timeLeft > 0 || isInputLocked) return;
+  // The frame that uses up the wait only counts it; the hint shows from the next one on.
+  if (_timeLeft > 0) {
+    _timeLeft -= Time::Delta();
+    return;
+  }
+  if (isInputLocked) return;
   _isArmed = false;
   SoundManager::PlaySound(SoundType::MouseOver);
   Jump();

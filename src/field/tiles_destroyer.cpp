@@ -96,6 +96,7 @@ void TilesDestroyer::PrepareDestroySequence(const std::vector<BaseItem*>& itemsL
     list.AddToDamageList(*item, false, false);
     Plan(std::span(list.plain).subspan(listedBefore), &BaseItem::Damage, item);
   }
+  // With nothing to hit no report would ever come, and the caller would wait for ever.
   FinishIfReported();
 }
 

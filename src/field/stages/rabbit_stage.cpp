@@ -58,7 +58,9 @@ Routine RabbitStage::MoveRabbits() {
 int RabbitStage::RoomForRabbits() const {
   const int wanted = RabbitLair::MaxTaskRabbits(Tasks().GetCurrentTask());
   const int maxRabbits = Tasks().GetMaxRabbitsOnField();
-  return (maxRabbits == 0 ? wanted : std::min(maxRabbits, wanted)) - CountClimbers();
+  // Without a cap of its own, a level holds at most a rabbit to a cell.
+  const int cap = maxRabbits == 0 ? FIELD_SIZE * FIELD_SIZE : maxRabbits;
+  return std::min(cap, wanted) - CountClimbers();
 }
 
 Routine RabbitStage::RabbitLairLogic() {

@@ -23,11 +23,13 @@ void BottomItem::RefreshGraphics() {
   }
 }
 
+// The hit is reported before its cover comes off, and a bare item leaves the board with that report.
 void BottomItem::Damage(TilesDestroyer& destroyer) {
-  const bool isCollected = !_rootPause.IsRunning() &&
-                           !PeelFirst({Cover::Net, Cover::Lock, Cover::Root, Cover::Sand, Cover::Block});
-  destroyer.OnSingleTileDamaged(*this, isCollected);
-  if (isCollected) Collect();
+  if (_rootPause.IsRunning()) return destroyer.OnSingleTileDamaged(*this, false);
+  const bool isBare = !HasCover(Cover::Net | Cover::Lock | Cover::Root | Cover::Sand | Cover::Block);
+  destroyer.OnSingleTileDamaged(*this, isBare);
+  if (isBare) return Collect();
+  PeelFirst({Cover::Net, Cover::Lock, Cover::Root, Cover::Sand, Cover::Block});
 }
 
 void BottomItem::DamageAsNearItem(TilesDestroyer& destroyer) {
