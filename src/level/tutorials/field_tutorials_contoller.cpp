@@ -86,6 +86,7 @@ void FieldTutorialsContoller::Init(int season, int level) {
   if (!_currentTutorial) return;
 
   _taughtBonus = BonusTaughtBy(type);
+  // The goal panel is lit by each step that asks for it (the snail lesson's all do), not by the type.
   if (IsBonusTutoral(type)) _bonusesController->StartTutorialMode();
   _guide = &Instantiate<TutorialGuide>("level/tutorials/guide", GetNode());
   _guide->Init(*_fc, *_taskZone, *_hudMascot);
