@@ -17,6 +17,7 @@ class Image;
 // closes by itself, and no move can be made until it has.
 class RoyalRumbleRewardWindow : public BaseWindow {
  public:
+  // The level's head-up display is not asked for, since the window takes nothing from it.
   void Init(FieldController& fieldController, int rewardLevel);
   // The chest and the horseshoe of that streak.
   void SetGrade(int rewardLevel);
