@@ -106,6 +106,16 @@ class FullDisk : public GameTest {
   uint64_t OnDisk() {
     return disk.Read([&] { return DigestOnDisk(StorePath(disk.Folder())); });
   }
+  // A save is written on the store's thread, and may still be under way, the longer when it is the one that
+  // empties the log. What is in memory must reach the disk within a second or two, with no flush of ours.
+  uint64_t OnDiskOnceWritten() {
+    uint64_t onDisk = OnDisk();
+    for (int waits = 0; waits < 200 && onDisk != DigestOf(GetStore()); ++waits) {
+      usleep(10'000);
+      onDisk = OnDisk();
+    }
+    return onDisk;
+  }
 
   TempFolder scratch;
   SmallDisk disk{scratch.Path("data")};
@@ -115,7 +125,7 @@ class FullDisk : public GameTest {
 TEST_F(FullDisk, IsReportedAndDamagesNothing) {
   Start();
   ASSERT_NO_FATAL_FAILURE(WinALevel());
-  const uint64_t firstSave = OnDisk();
+  const uint64_t firstSave = OnDiskOnceWritten();
   EXPECT_EQ(firstSave, DigestOf(GetStore()));
 
   disk.Fill();
@@ -128,7 +138,7 @@ TEST_F(FullDisk, IsReportedAndDamagesNothing) {
   disk.Free();
   campaign->Run("pause");
   campaign->Run("resume");
-  EXPECT_EQ(OnDisk(), DigestOf(GetStore()));
+  EXPECT_EQ(OnDiskOnceWritten(), DigestOf(GetStore()));
   const int won = campaign->LevelsWon();
   EXPECT_EQ(won, 2);
 
@@ -146,7 +156,7 @@ TEST_F(FullDisk, IsReportedAndDamagesNothing) {
   if (disk.CanStartWhileFull()) ExpectError("Cannot save to");
   disk.Free();
   ASSERT_NO_FATAL_FAILURE(WinALevel());
-  EXPECT_EQ(OnDisk(), DigestOf(GetStore()));
+  EXPECT_EQ(OnDiskOnceWritten(), DigestOf(GetStore()));
   EXPECT_EQ(campaign->LevelsWon(), won + 1);
 }
 
