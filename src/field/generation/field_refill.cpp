@@ -106,6 +106,7 @@ void FieldRefill::RefreshDropItemsCounters() {
 
 void FieldRefill::CountDropItemsGenerating() {
   for (Drop& drop : _drops) {
+    // No more than the field has cells: a faulty allowance must not fill the waiting list for good.
     const int due = std::clamp(CountDue(drop), 0, FIELD_SIZE * FIELD_SIZE);
     drop.generatedThisTurn += due;
     _waitingDropItemsList.insert(_waitingDropItemsList.end(), due, drop.kind);

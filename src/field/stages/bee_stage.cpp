@@ -44,8 +44,9 @@ Routine BeeStage::HiveLogic() {
   std::ranges::copy_if(_hives, std::back_inserter(ready), &Hive::UpdateHiveSpawn);
   _field.TilesDestroyedInTurn = 0;
   if (ready.empty()) co_return;
-  if (const int maxBees = Tasks().GetMaxBeesOnField(); maxBees != 0)
-    KeepRandom(ready, maxBees - BeesOnField());
+  // Without a cap of its own, a level holds at most a bee to a cell.
+  const int maxBees = Tasks().GetMaxBeesOnField();
+  KeepRandom(ready, (maxBees == 0 ? FIELD_SIZE * FIELD_SIZE : maxBees) - BeesOnField());
 
   std::vector<RoutineHandle> releases;
   for (const Ref<Hive>& hive : ready) releases.push_back(hive->StartRoutine(hive->SpawnBee()));

@@ -16,6 +16,7 @@ Routine ExplosiveStage::InformExplosive() {
   if (Tasks().bribeResult) {
     AddTimeToExplosions();
   } else if (!Tasks().GetIsLooseState()) {
+    // A level that is lost already opens no offer, and must not blow up and be lost a second time.
     Explode(spent.back());
   }
 }

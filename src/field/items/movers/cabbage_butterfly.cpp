@@ -5,7 +5,6 @@
 #include "engine/scene/scene.h"
 #include "engine/widgets/text.h"
 #include "field/field_controller.h"
-#include "field/field_tools.h"
 #include "field/items/movers/item_exit.h"
 #include "field/items/tile.h"
 #include "level/effects/field_particles_controller.h"
@@ -41,7 +40,9 @@ void CabbageButterfly::OnLanded() {
 }
 
 void CabbageButterfly::SpawnCocoons() const {
-  for (const ItemCoords step : FieldTools::AROUND) {
+  // The right side first, then the left, then below and above.
+  constexpr ItemCoords SPUN[] = {{1, 0}, {1, -1}, {1, 1}, {-1, 0}, {-1, -1}, {-1, 1}, {0, 1}, {0, -1}};
+  for (const ItemCoords step : SPUN) {
     Tile* tile = MyFieldController->GetBoard().Get<Tile>(Coords + step);
     if (tile && !tile->IsUnderOpaqueBlock()) tile->SetCocoonState(true);
   }

@@ -41,6 +41,7 @@ bool Bee::CanStepOn(BaseItem& item, const BaseItem* backItem, const BeeInfo& bee
   return seat && seat->CanBeTargetForBee(beeInfo);
 }
 
+// Each hit is reported as one that removes, though no cell of the board holds a bee.
 void Bee::Damage(TilesDestroyer& destroyer) {
   FieldController& field = *MyFieldController;
   if (_level == HELMET_LEVEL) {
@@ -49,10 +50,10 @@ void Bee::Damage(TilesDestroyer& destroyer) {
     _animator->Play("Transition");
     field.ParticlesController->Emit("Shards", Coords, 6);
     field.TaskController->ReportBee2Damaged(*this);
-    destroyer.OnSingleTileDamaged(*this, false);
+    destroyer.OnSingleTileDamaged(*this, true);
     return;
   }
-  destroyer.OnSingleTileDamaged(*this, false);
+  destroyer.OnSingleTileDamaged(*this, true);
   Perish();
   field.TaskController->ReportBeeDamaged(*this);
 }

@@ -55,8 +55,9 @@ std::vector<ItemCoords> Locust::FindLandingCells() const {
   return cells;
 }
 
+// Reported as gone, though no cell of the board holds it: it leaves the riders by itself.
 void Locust::Damage(TilesDestroyer& destroyer) {
-  destroyer.OnSingleTileDamaged(*this, false);
+  destroyer.OnSingleTileDamaged(*this, true);
   Perish();
   MyFieldController->TaskController->ReportLocustDamaged(*this, _level);
 }

@@ -25,6 +25,8 @@ Routine Hive::SpawnBee() {
   while (_animator->IsBusy()) co_await NextFrame();
   RestartCountdown();
   Bee* bee = MyFieldController->Stage<BeeStage>().AddBee(Coords, level);
+  // A release that finds its cell taken adds no bee, and uses up none of the hive's: a level that needs them
+  // all could not be won otherwise.
   if (!bee) co_return;
   bee->justFromHive = true;
   CountRelease();
