@@ -215,6 +215,11 @@ class UserDataHolder {
   static void OnSucessLoginedFirstTime();
   static void OnQuestRewardCompleted();
   static void OnRequestSended();
+  // Reports that the game keeps to itself: nobody collects them, so they send nothing.
+  static void SendUnlimCheaterDetectedData() {}
+  static void SendAdAwardData(int) {}
+  static void SendVideoGiftMovesData() {}
+  static void SendVideoGiftLivesData() {}
 
   // --- Purchases and offers ---
 

@@ -33,6 +33,8 @@ class SocketWorker : public Component {
 
   // Ends the session for good: not even a request in flight signs that player in again.
   void CloseConnection();
+  // The connection keeps no files; a reply is never written out.
+  void SaveToFile(const std::string&, const std::string&) {}
 
   Ref<SocketConnector> Connector;
 

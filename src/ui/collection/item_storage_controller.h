@@ -12,6 +12,10 @@ class StorageShelf;
 // The collection screen: one item for each finished season, twelve to a page. It opens at the page of the
 // season that the map showed.
 class ItemStorageController : public Component {
+ public:
+  // Opening the collection is reported nowhere.
+  void SendOpenCollectionData() {}
+
  private:
   void Bind(Binder& bind) override;
   void OnEnable() override;

@@ -15,6 +15,8 @@ class MapGUIController : public Component {
   // Set after a sign-in, which has just synced, so that the map does not sync again when it starts.
   static bool& AuthInMenu();
   static void ResetMode() { AuthInMenu() = false; }
+  // The release notes open from the map's own sequence, so this way in never opens them.
+  static bool ShowPathNotesWindow() { return false; }
 
   void OpenLevelStartWindow(const PlayButtonController& button);
   // Without lives, the player is offered some instead.
