@@ -147,6 +147,29 @@ TEST_F(InvitesTest, VkFriendsArePagedSearchedAndInvitedOnce) {
   EXPECT_FALSE(Offers("Invite"));
 }
 
+TEST_F(InvitesTest, AnInvitationRemembersWhereItWasAskedForUntilItsWindowCloses) {
+  using enum InviteWindowAnalytics;
+  StartOnMap(Network::VK);
+  Press("Level4");
+  Press("InviteFriends");
+  EXPECT_THAT(Windows(), ElementsAre(LevelStart, VkInvite));
+  EXPECT_EQ(InviteWindow::openedFrom, StartGame);
+  Press("Close");
+  EXPECT_THAT(Windows(), ElementsAre(LevelStart));
+  EXPECT_EQ(InviteWindow::openedFrom, AddFriendClick);
+
+  InviteWindow::openedFrom = WinGame;
+  UserDataHolder::Session().viralTractorInviteMode = true;
+  WindowsController::GetInstance()
+      .ShowWindow<InviteWindow>(InviteFriends)
+      ->Init({}, InviteWindowMode::Invite);
+  game->Settle();
+  Press("Close");
+  EXPECT_THAT(Windows(), ElementsAre(LevelStart));
+  EXPECT_EQ(InviteWindow::openedFrom, AddFriendClick);
+  EXPECT_FALSE(UserDataHolder::Session().viralTractorInviteMode);
+}
+
 TEST_F(InvitesTest, TheInviteWindowFollowsASignInThatCoveredIt) {
   Start();
   std::vector<bool> results;

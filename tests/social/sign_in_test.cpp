@@ -1,4 +1,5 @@
 #include "platform/network.h"
+#include "social/sign_in/auth_window.h"
 #include "social/social_test.h"
 
 namespace bw {
@@ -134,6 +135,20 @@ TEST_F(AccountTest, ASignInThatOutlivesItsWindowFreesTheButtons) {
   EXPECT_THAT(Windows(), ElementsAre(LevelStart));
   EXPECT_TRUE(Offers("InviteFriends") && !Offers("VK"));
   EXPECT_FALSE(UserDataHolder::Session().authWindowWasForcedExit);
+}
+
+TEST_F(AccountTest, ASimpleCloseOnlyHandsTheNetworkOver) {
+  Start();
+  std::vector<Network> chosen;
+  bool menuCalled = false;
+  AuthWindow& window = AuthWindow::Show([&](Network type) { chosen.push_back(type); },
+                                        AuthWindowDocking::Other, [&] { menuCalled = true; });
+  game->Settle();
+  window.SimpleCloseWindow(Network::VK);
+  game->Settle();
+  EXPECT_THAT(chosen, ElementsAre(Network::VK));
+  EXPECT_FALSE(menuCalled || Hub().IsProcessContinue(SocialProccesType::Login));
+  EXPECT_THAT(Windows(), IsEmpty());
 }
 
 TEST_F(AccountTest, WithNoServicesNothingIsEverStuck) {

@@ -80,6 +80,18 @@ TEST_F(QuestTest, TheGamesServiceCanBeJoinedFromTheMap) {
   EXPECT_TRUE(UserDataHolder::OnGooglePlayGames());
 }
 
+TEST_F(QuestTest, TheGamesWindowIsKnownToBeOpenUntilItsCloseButton) {
+  Start();
+  bool& isOpen = UserDataHolder::Session().googlePlayGamesWindowOn;
+  EXPECT_FALSE(isOpen);
+  WindowsController::GetInstance().ShowWindow(WindowType::GooglePlayGamesLogin);
+  game->Settle();
+  EXPECT_TRUE(isOpen);
+  Press("Close");
+  EXPECT_FALSE(isOpen);
+  EXPECT_THAT(Windows(), testing::IsEmpty());
+}
+
 TEST_F(QuestTest, ATractorSeatFillsWhenItsPortraitComes) {
   Start();
   auto& seat = Instantiate<ViralTractorWindowEntry>("social/tractor_seat", GetScene().Stage());

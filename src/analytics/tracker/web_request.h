@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,14 @@ struct PostResult {
 
   std::string error;
   std::string response;
+};
+
+// One request with its answer or its failure, all empty until a request is made. The senders keep their
+// own open posts and have no need of it.
+struct RequestState {
+  std::optional<HttpRequest> WebRequest;
+  HttpHandle WebResponse;
+  std::string ErrorMessage;
 };
 
 // Posts forms to the collector. The time limit covers the whole post, so every post ends in its callback:

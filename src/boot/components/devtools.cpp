@@ -10,6 +10,7 @@ void RegisterDevtoolsComponents(ComponentRegistry& registry) {
   registry.Add<TestCheatsWindow>("TestCheatsWindow");
   registry.Add<TextLabelUI>("TextLabelUI");
   registry.Add<ButtonUI>("ButtonUI");
+  registry.Add<ButtonPreciseUI>("ButtonPreciseUI");
   registry.Add<CheckBoxWithButtonUI>("CheckBoxWithButtonUI");
   registry.Add<TestButtonController>("TestButtonController");
   registry.Add<WindowsTester>("WindowsTester");

@@ -38,6 +38,9 @@ class ButtonUI : public TextLabelUI {
   Action _requestedAction;
 };
 
+// The same row for a template that wants its own name. No page uses one.
+class ButtonPreciseUI : public ButtonUI {};
+
 // A button with a check box. A click asks for the opposite state, and the box flips only when the owner
 // reports success through the callback that Initialise answers.
 class CheckBoxWithButtonUI : public ButtonUI {

@@ -27,6 +27,8 @@ class TestCheatsHelper {
 
   Ref<TestCheatsWindow> _mainWindow;
   std::function<void(bool)> _endlessLivesRequestComplete;
+  // For a row that would check the OK network's video; there is none, so it stays empty.
+  std::function<void(bool)> _checkVideoOKCheckOffComplete;
 };
 
 }  // namespace bw

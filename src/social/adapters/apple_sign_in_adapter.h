@@ -8,6 +8,9 @@ namespace bw {
 // saved with it can still be ended.
 class AppleSignInAdapter : public BaseSocialAdapter {
  public:
+  // Where a device with Apple's sign-in keeps the player's name; this adapter neither writes nor reads it.
+  static constexpr std::string_view USER_NAME_KEY = "AppleSignIn_UserName";
+
   void Login(LoginCallback callback) override;
   void Logout(ResponseCallback callback) override;
   void CheckToken(const std::string&, const std::string&, ResponseCallback callback) override;

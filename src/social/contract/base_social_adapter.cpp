@@ -60,6 +60,7 @@ void BaseSocialAdapter::CreateWebView(const std::string& loadUrl, const std::str
   bw::Log::Info(loadUrl.substr(0, loadUrl.find_first_of("?#")));
   WebViewObject& view = MakeWebView();
   view.Init(std::move(callback));
+  view.SetRequestType(GetAuthData().Type, SocialNetworkRequset::Login);
   view.LoadURLRedirect(redirectUrl, loadUrl);
 }
 

@@ -20,6 +20,12 @@ struct GetFriendsOptions {
 
 struct GetProfileOptions {};
 
+// Starting a network takes no options.
+struct InitOptions {};
+
+// What a web page is opened for; the web view takes it and needs none of it.
+enum class SocialNetworkRequset { Login = 0, WallPost = 1, InviteToApp = 2 };
+
 enum class AdditionalPostDataType { AppTitle = 0, AppText = 1, ActionText = 2, Text = 3 };
 
 // Where a network's entry replaces the default text.

@@ -39,6 +39,13 @@ struct LoginResponse : BaseResponse {
   bool IsTakeReward = false;
 };
 
+// The answer to starting a network. No adapter gives one; its codes are kept for stored logs and peers.
+struct InitResponse : BaseResponse {
+  static constexpr int CODE_LOGIN = 77;
+  static constexpr int CODE_WRONG_TOKEN = -15;
+  static constexpr int CODE_NOT_LOGINED_BEFORE = -88;
+};
+
 struct FriendsListResponse : BaseResponse {
   std::vector<SocialProfile> FriendsList;
 };

@@ -4,6 +4,7 @@
 #include "app/text/text_localizator.h"
 #include "engine/scene/binder.h"
 #include "engine/widgets/button.h"
+#include "progress/user_data_holder.h"
 #include "server/hub/social_worker.h"
 #include "social/games/google_game_center_controller.h"
 
@@ -19,6 +20,7 @@ void GooglePlayGamesWindow::Bind(Binder& bind) {
 }
 
 void GooglePlayGamesWindow::OnCreate() {
+  UserDataHolder::Session().googlePlayGamesWindowOn = true;
   if (AppController::HasInstance())
     UpdateAchievementsButton(AppController::GetInstance().GoogleGameCenterController->CanReportAchievement());
 }
@@ -43,9 +45,15 @@ void GooglePlayGamesWindow::OnLoginButtonPressed() {
   _indicator->SetActive(true);
   _loginButton->SetActive(false);
   app.GoogleGameCenterController->Authenticate([self = Ref(this)](bool success) {
-    if (!self) return;
+    // The window also goes with the achievements screen, which leaves the flag up.
+    if (!self || !UserDataHolder::Session().googlePlayGamesWindowOn) return;
     self->UpdateAchievementsButton(success);
   });
+}
+
+void GooglePlayGamesWindow::OnButtonClosePressed() {
+  UserDataHolder::Session().googlePlayGamesWindowOn = false;
+  OnWindowClose();
 }
 
 void GooglePlayGamesWindow::ShowAchievements() {

@@ -10,6 +10,7 @@ class TextLocalizator;
 class GooglePlayGamesWindow : public WindowWithCloseButton {
  public:
   void UpdateAchievementsButton(bool turnOn) const;
+  void OnButtonClosePressed() override;
 
  private:
   void Bind(Binder& bind) override;

@@ -9,6 +9,7 @@
 #include "engine/widgets/grid.h"
 #include "engine/widgets/scroll_view.h"
 #include "engine/widgets/toggle.h"
+#include "progress/user_data_holder.h"
 #include "social/adapters/vk_mobile_adapter.h"
 #include "social/integration.h"
 #include "social/invites/friend_node.h"
@@ -168,6 +169,8 @@ void InviteWindow::OnUpdate() {
 
 void InviteWindow::CloseWindow(bool result) {
   CallOnce(_callback, result);
+  openedFrom = InviteWindowAnalytics::AddFriendClick;
+  UserDataHolder::Session().viralTractorInviteMode = false;
   OnWindowClose();
 }
 

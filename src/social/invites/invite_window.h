@@ -19,11 +19,17 @@ class Toggle;
 class UIBaseShareIndication;
 
 enum class InviteWindowMode { Invite = 0, Request = 1 };
+// Where the player asked to invite friends from.
+enum class InviteWindowAnalytics { AddFriendClick = 0, PopupScreen = 1, StartGame = 2, WinGame = 3 };
 
 // Sends the ticked friends an invitation to the game or, to those who play, a request for a life. With no
 // friends to show it offers to sign in.
 class InviteWindow : public WindowWithCloseButton {
  public:
+  // Set by whoever starts an invitation, back to the map's button by every close of an invite window. Kept
+  // for the reports; nothing in the game depends on it.
+  static inline InviteWindowAnalytics openedFrom = InviteWindowAnalytics::AddFriendClick;
+
   // The callback learns, once, whether anything was sent.
   void Init(std::function<void(bool)> callback, InviteWindowMode mode);
   void ShowFriends(const std::vector<SocialProfile>& profiles);

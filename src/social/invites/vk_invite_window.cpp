@@ -14,6 +14,7 @@
 #include "engine/widgets/text_input.h"
 #include "social/integration.h"
 #include "social/invites/friend_node.h"
+#include "social/invites/invite_window.h"
 #include "social/social_hub.h"
 
 namespace bw {
@@ -88,6 +89,11 @@ void VkInviteWindow::SetIsFromViralQuest(VKInviteWindowDocking docking, int comp
   _completedTasks = completedTasks;
   _isFromPaywall = isFromPaywall;
   Log::Info(Format("Init viraL:{0}", completedTasks));
+}
+
+void VkInviteWindow::OnButtonClosePressed() {
+  InviteWindow::openedFrom = InviteWindowAnalytics::AddFriendClick;
+  OnWindowClose();
 }
 
 void VkInviteWindow::OnUpdate() {

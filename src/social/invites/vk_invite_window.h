@@ -23,6 +23,7 @@ class VkInviteWindow : public WindowWithCloseButton {
   void ShowFriends(std::vector<SocialProfile> friends);
   // Kept for the opener; the window itself works the same from everywhere.
   void SetIsFromViralQuest(VKInviteWindowDocking docking, int completedTasks, bool isFromPaywall);
+  void OnButtonClosePressed() override;
 
  private:
   void Bind(Binder& bind) override;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "social/social_network_type.h"
 
@@ -23,6 +24,15 @@ struct PostPictureData {
 // content host, in the player's language.
 class PostWallPictures {
  public:
+  // The group's photos for the seasonal sales' posts, {0} being the group. No sale posts yet.
+  static constexpr std::string_view CRISTMAS_SALE_VK = "photo-{0}_4";
+  static constexpr std::string_view VALENTINE_SALE_VK = "photo-{0}_5";
+  static constexpr std::string_view SPRINGCOME_SALE_VK = "photo-{0}_6";
+  static constexpr std::string_view FOOLSDAY_SALE_PATTERN_VK_1 = "photo-{0}_7";
+  static constexpr std::string_view FOOLSDAY_SALE_PATTERN_VK_2 = "photo-{0}_8";
+  static constexpr std::string_view FOOLSDAY_SALE_PATTERN_VK_3 = "photo-{0}_9";
+  static constexpr std::string_view PLANTTREE_SALE_VK = "photo-{0}_10";
+
   static std::string GetLevelCompleteCommonPicture(SocialNetworkType type);
   static std::string GetChampionPicture(SocialNetworkType type);
   static std::string GetCoinsPrizePicture(SocialNetworkType type);

@@ -55,7 +55,7 @@ void UIBaseShareIndication::OnUpdate() {
 
 void UIBaseShareIndication::OnShareAnimationEnds(bool result) {
   HideAll();
-  OnShareAnimationFinished.Raise(result);
+  FireOnShareAnimationFinished(result);
 }
 
 void UIBaseShareIndication::HideAll() {

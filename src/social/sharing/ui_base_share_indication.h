@@ -15,6 +15,8 @@ class UIBaseShareIndication : public Component {
 
   // Raised when the blinking is over, with whether it was shared.
   Event<bool> OnShareAnimationFinished;
+  // Tells the listeners without touching the icons.
+  void FireOnShareAnimationFinished(bool result) { OnShareAnimationFinished.Raise(result); }
 
  protected:
   void Bind(Binder& bind) override;

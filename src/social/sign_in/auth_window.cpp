@@ -186,6 +186,11 @@ void AuthWindow::CloseWindow(SocialNetworkType type) {
   if (_rewardIsNeeded) ShowReward();
 }
 
+void AuthWindow::SimpleCloseWindow(SocialNetworkType type) {
+  OnWindowClose();
+  CallOnce(_callback, type);
+}
+
 void AuthWindow::ShowReward() {
   _rewardIsNeeded = false;
   WindowsController::GetInstance()

@@ -25,6 +25,8 @@ class AuthWindow : public WindowWithCloseButton {
   void Init(NetworkCallback callback, AuthWindowDocking parrentReason, Action menuCallback = {});
   void OnSocialNetworkButtonPressed(SocialNetworkType type);
   void OnButtonClosePressed() override;
+  // Closes and hands the network over, with no reward and no menu callback.
+  void SimpleCloseWindow(SocialNetworkType type);
 
   void ShowAttemptIndication(bool visible, SocialNetworkType type);
   void ShowSuccessIndication(SocialNetworkType type);

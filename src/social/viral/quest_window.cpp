@@ -101,7 +101,9 @@ void QuestWindow::OnLoginButtonPressed() {
   const SocialWorker& hub = *AppController::GetInstance().SocialWorker;
   if (hub.WasLoginedBefore()) return;
   if (!hub.IsInternet()) return hub.ShowNoInternetMessage();
-  AuthWindow::Show(nullptr, AuthWindowDocking::ViralQuest, [self = Ref(this)] {
+  const AuthWindowDocking reason =
+      _tutorial ? AuthWindowDocking::TutorialAppTask : AuthWindowDocking::ViralQuest;
+  AuthWindow::Show(nullptr, reason, [self = Ref(this)] {
     if (self) self->OnLoginFinished();
   });
 }

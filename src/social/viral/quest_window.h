@@ -16,6 +16,8 @@ class QuestWindow : public WindowWithCloseButton {
   // Runs after the window has closed.
   void AddCallback(Action callback) { _callback = std::move(callback); }
   void AddPlayMoreCallback(Action callback) { _playMoreCallback = std::move(callback); }
+  // Opened because the player ran out of lives. The window looks and works the same.
+  void SetPaywallDocking() { _fromPaywallDocking = true; }
   void OnButtonClosePressed() override { CloseWindow(); }
   void CloseWindow();
   // Counting the sign-in, which the quest no longer asks for, as done.
@@ -49,6 +51,9 @@ class QuestWindow : public WindowWithCloseButton {
   Ref<UIBaseShareIndication> _shareInidcation;
   Action _callback;
   Action _playMoreCallback;
+  bool _fromPaywallDocking = false;
+  // Opened by the tutorial, which signs in for its own reason. No tutorial opens the quest yet.
+  bool _tutorial = false;
 };
 
 }  // namespace bw

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/scene/component.h"
+#include "social/contract/social_requests.h"
 
 namespace bw {
 
@@ -31,6 +32,8 @@ class WebViewObject : public Component {
   // Answers the page's address, parameters included, as it reaches `redirectUrl`.
   void LoadURLRedirect(const std::string& redirectUrl, const std::string& url);
   void ResetCookies(Action callback);
+  // Every page answers the same way, whatever it was opened for.
+  void SetRequestType(SocialNetworkType /*type*/, SocialNetworkRequset /*req*/) {}
   // Shows a close button along the bottom edge, for a page that has no way out of its own.
   void SetVisibility(bool visible);
 

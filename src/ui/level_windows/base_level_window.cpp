@@ -29,8 +29,10 @@ void BaseLevelWindow::Bind(Binder& bind) {
 
 void BaseLevelWindow::OnEnable() {
   Listen(_closeButton->OnClick, &BaseLevelWindow::OnCloseButtonPressed);
-  Listen(_inviteButton->OnClick,
-         [] { AppController::GetInstance().SocialWorker->ShowInviteFriendsWindow(); });
+  Listen(_inviteButton->OnClick, [this] {
+    AppController::GetInstance().SocialWorker->ShowInviteFriendsWindow();
+    InviteWindow::openedFrom = _inviteOrigin;
+  });
   Listen(AppController::GetInstance().SocialWorker->OnFriendScoreRecieved,
          [this](const FriendsLevelScore& score) {
            if (score.Season == _season && score.Level == _level) RefreshMiniTop();

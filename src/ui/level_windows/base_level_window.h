@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "app/text/lang_element.h"
+#include "social/invites/invite_window.h"
 #include "ui/windows/base_window.h"
 
 namespace bw {
@@ -39,6 +40,7 @@ class BaseLevelWindow : public BaseWindow {
 
   int _season = 0;
   int _level = 0;
+  InviteWindowAnalytics _inviteOrigin = InviteWindowAnalytics::StartGame;
 
  private:
   void OnLoginDialogueClosed();

@@ -9,6 +9,7 @@ namespace bw {
 
 void WinLevelWindow::Bind(Binder& bind) {
   BaseLevelWindow::Bind(bind);
+  _inviteOrigin = InviteWindowAnalytics::WinGame;
   bind.Child(_nextButton, "Next");
   bind.Child(_starFx, "Stars");
 }

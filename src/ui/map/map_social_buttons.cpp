@@ -4,6 +4,7 @@
 #include "engine/scene/binder.h"
 #include "engine/widgets/button.h"
 #include "server/hub/social_worker.h"
+#include "social/invites/invite_window.h"
 #include "social/viral/quest_window.h"
 #include "social/viral/viral_controller.h"
 #include "ui/map/map_gui_controller.h"
@@ -22,8 +23,9 @@ void MapSocialButtons::Bind(Binder& bind) {
 
 void MapSocialButtons::OnEnable() {
   SocialWorker& hub = *AppController::GetInstance().SocialWorker;
-  Listen(_questButton->OnClick, &MapSocialButtons::OpenViralQuest);
+  Listen(_questButton->OnClick, [this] { OpenViralQuest(false); });
   Listen(_inviteButton->OnClick, [&hub] {
+    InviteWindow::openedFrom = InviteWindowAnalytics::AddFriendClick;
     if (hub.GetCurrentType() == SocialNetworkType::None)
       return hub.LoginAnyPlace(AuthWindowDocking::JoinFriendsFromMap);
     hub.ShowInviteFriendsWindow();
@@ -46,8 +48,9 @@ void MapSocialButtons::RefreshInviteButton() const {
   _inviteButton->SetActive(AppController::GetInstance().SocialWorker->WasLoginedBefore());
 }
 
-void MapSocialButtons::OpenViralQuest() {
+void MapSocialButtons::OpenViralQuest(bool fromPaywall) {
   auto* window = WindowsController::GetInstance().ShowWindow<QuestWindow>(WindowType::Quest);
+  if (fromPaywall) window->SetPaywallDocking();
   window->AddCallback([self = Ref(this)] { self->RefreshViralQuestButton(); });
   window->AddPlayMoreCallback([map = _map] { map->PlayLevelFromViralQuest(); });
 }

@@ -17,7 +17,7 @@ class MapSocialButtons : public Component {
 
   void RefreshViralQuestButton() const;
   void RefreshInviteButton() const;
-  void OpenViralQuest();
+  void OpenViralQuest(bool fromPaywall);
   void OnGameCenterPressed();
 
   Ref<MapGUIController> _map;
