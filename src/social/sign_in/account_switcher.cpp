@@ -31,9 +31,8 @@ void AccountSwitcher::Bind(Binder& bind) {
 
 void AccountSwitcher::WhenSignedIn(SocialNetworkType network, Action then) {
   if (!SocialHub().IsInternet()) return SocialHub().ShowNoInternetMessage();
-  const bool isCurrent = SocialHub().GetCurrentType() == network;
-  if (isCurrent && SocialHub().IsLogined()) return then();
-  if (isCurrent || !SocialHub().WasLoginedBefore()) return AuthBy(network, std::move(then));
+  if (!SocialHub().IsLogined()) return AuthBy(network, std::move(then));
+  if (SocialHub().GetCurrentType() == network) return then();
   // The hub signs out of the old network by itself.
   WindowsController::GetInstance()
       .ShowWindow<ConfirmWindow>(WindowType::Confirm)

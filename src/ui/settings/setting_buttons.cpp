@@ -18,6 +18,7 @@ void BaseSingleSettingButton::OnEnable() {
   Listen(_button->OnClick, [this] {
     SetOption(!IsOptionOn());
     UserDataHolder::SaveOptions();
+    OnOptionSaved();
     RefreshGraphics();
   });
 }
@@ -33,6 +34,9 @@ bool MusicSettingButton::IsOptionOn() const {
 
 void MusicSettingButton::SetOption(bool on) {
   UserDataHolder::Options().Music = on;
+}
+
+void MusicSettingButton::OnOptionSaved() {
   AppController::GetInstance().ReportMusicSettingsChanges();
 }
 

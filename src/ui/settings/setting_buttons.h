@@ -11,6 +11,8 @@ class BaseSingleSettingButton : public Component {
  private:
   virtual bool IsOptionOn() const = 0;
   virtual void SetOption(bool on) = 0;
+  // Runs once the options are saved.
+  virtual void OnOptionSaved() {}
 
   void Bind(Binder& bind) override;
   void OnEnable() override;
@@ -24,6 +26,7 @@ class BaseSingleSettingButton : public Component {
 class MusicSettingButton : public BaseSingleSettingButton {
   bool IsOptionOn() const override;
   void SetOption(bool on) override;
+  void OnOptionSaved() override;
 };
 
 class SoundSettingButton : public BaseSingleSettingButton {
