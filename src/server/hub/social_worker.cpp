@@ -204,14 +204,15 @@ void SocialWorker::FinishLogin(LoginCallback callback, LoginResponse response) {
   Log::Info("UserNeverPlayed checking!");
   response.IsTakeReward = NeverLoginedBefore();
   if (response.IsTakeReward) UserDataHolder::OnSucessLoginedFirstTime();
-  SetSocialData({.Type = response.Type,
+  _socialData = {.Type = response.Type,
                  .UserId = response.UserId,
                  .PrevType = response.Type,
-                 .AccessToken = response.AccessToken});
+                 .AccessToken = response.AccessToken};
   SocialDataSaver::SaveSocialData(_friendsProgress, _appFriends, _invitableFriends);
   ViralController::ReportCountFriendsInGame(static_cast<int>(_appFriends.size()));
   UserDataHolder::TryGiveGoogleAchievementForFriendsOnline(static_cast<int>(_appFriends.size()));
   if (_appFriends.size() > 2) ViralController::Report3FriendsInGame();
+  PlayerPrefsSaver::WriteRecord(PlayerPrefsSaver::SOCIAL_DATA_KEY, _socialData);
 
   ReportRequestFinished(SocialProccesType::Login);
   OnLoginFinished.Raise(true);
