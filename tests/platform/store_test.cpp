@@ -130,24 +130,30 @@ std::string RecordOf(int generation) {
   }
 }
 
+// Starts a process that flushes for ever, kills it after a pause, and answers the last generation that
+// it reported flushed.
+int KillWhileFlushing(const std::string& path, void (*flushForEver)(const std::string&, int),
+                      useconds_t pause) {
+  int reports[2];
+  if (pipe(reports) != 0) return -1;
+  const pid_t child = fork();
+  if (child < 0) return -1;
+  if (child == 0) flushForEver(path, reports[1]);
+  close(reports[1]);
+  int flushed = -1;
+  const auto readReport = [&] { return read(reports[0], &flushed, sizeof flushed) > 0; };
+  if (readReport()) usleep(pause);
+  kill(child, SIGKILL);
+  waitpid(child, nullptr, 0);
+  while (readReport()) continue;
+  close(reports[0]);
+  return flushed;
+}
+
 TEST_F(StoreTest, AKilledProcessReopensWithItsLastCompleteFlush) {
   for (int round = 0; round < 25; ++round) {
-    int reports[2];
-    ASSERT_EQ(pipe(reports), 0);
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) FlushForEver(path, reports[1]);
-    close(reports[1]);
-
-    int flushed = 0;
-    const auto readReport = [&] { return read(reports[0], &flushed, sizeof flushed) > 0; };
-    ASSERT_TRUE(readReport());
-    usleep(round * 937);
-    kill(child, SIGKILL);
-    waitpid(child, nullptr, 0);
-    while (readReport()) continue;
-    close(reports[0]);
-
+    const int flushed = KillWhileFlushing(path, FlushForEver, round * 937);
+    ASSERT_GE(flushed, 1);
     const SqliteStore store(path);
     const int generation = store.GetInt("first");
     ASSERT_TRUE(generation == flushed || generation == flushed + 1) << generation << " after " << flushed;
@@ -171,22 +177,8 @@ TEST_F(StoreTest, AKilledProcessReopensWithItsLastCompleteFlush) {
 
 TEST_F(StoreTest, AKilledProcessReopensWithAWholeGenerationOfThoseWrittenOnItsThread) {
   for (int round = 0; round < 15; ++round) {
-    int reports[2];
-    ASSERT_EQ(pipe(reports), 0);
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) FlushSoonForEver(path, reports[1]);
-    close(reports[1]);
-
-    int flushed = 0;
-    const auto readReport = [&] { return read(reports[0], &flushed, sizeof flushed) > 0; };
-    ASSERT_TRUE(readReport());
-    usleep(round * 1733);
-    kill(child, SIGKILL);
-    waitpid(child, nullptr, 0);
-    while (readReport()) continue;
-    close(reports[0]);
-
+    const int flushed = KillWhileFlushing(path, FlushSoonForEver, round * 1733);
+    ASSERT_GE(flushed, 1);
     const SqliteStore store(path);
     const int generation = store.GetInt("first");
     ASSERT_GE(generation, flushed);
