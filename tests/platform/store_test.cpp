@@ -205,12 +205,12 @@ TEST_F(StoreTest, WhatItsThreadCouldNotWriteWaitsForTheNextFlush) {
   store.SetInt("coins", 5);
   store.FlushSoon();
   // Waits for the thread, then tries again itself.
-  const bool flushed = store.Flush();
+  EXPECT_FALSE(store.Flush());
+  // Looked at while the disk is still full: once it is not, the thread may well write the two at once.
+  EXPECT_EQ(SqliteStore(path).GetInt("coins"), 4);
   setrlimit(RLIMIT_FSIZE, &usual);
   signal(SIGXFSZ, usualHandler);
 
-  EXPECT_FALSE(flushed);
-  EXPECT_EQ(SqliteStore(path).GetInt("coins"), 4);
   EXPECT_TRUE(store.Flush());
   const SqliteStore reopened(path);
   EXPECT_EQ(reopened.GetInt("coins"), 5);
