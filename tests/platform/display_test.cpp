@@ -90,6 +90,22 @@ TEST_F(DisplayTest, BlendsAddsAndClips) {
   ExpectPixel(shot, 48, 48, 0x0000ff);
 }
 
+// A window opened on a thread of its own is drawn in, painted for and captured on this one, and one that
+// is never drawn in closes cleanly.
+TEST_F(DisplayTest, AWindowOpenedAtOnceDrawsOnTheGameThread) {
+  MakeOffscreenDisplay(SIDE, SIDE, OffscreenOpening::AtOnce).reset();
+  display = MakeOffscreenDisplay(SIDE, SIDE, OffscreenOpening::AtOnce);
+  const PicturePtr red = display->DecodePicture(Svg("<rect width='40' height='20' fill='red'/>"));
+  DrawList frame{.background = {0, 0, 1, 1}};
+  Cover(frame, {.picture = red.get(), .clip = {{0, 0}, {32, 64}}});
+  for (int presented = 0; presented < 100 && (presented == 0 || display->IsLoading()); ++presented)
+    display->Present(frame);
+  EXPECT_FALSE(display->IsLoading());
+  const Bitmap shot = display->Capture(frame);
+  ExpectPixel(shot, 16, 32, 0xff0000);
+  ExpectPixel(shot, 48, 32, 0x0000ff);
+}
+
 TEST_F(DisplayTest, ReadsSlicesAndPivotAndNamesAFaultyFile) {
   const PicturePtr picture =
       display->LoadPicture(Write("a.svg", Svg("", "data-slice='1 2 3 4' data-pivot='10 20'")));

@@ -102,7 +102,8 @@ void MeasureStart() {
 
 void ServeStart() {
   const TempFolder folder;
-  Simulation game({.dataFolder = folder.Path()});
+  // The window opens as the game starts, as it does in the game.
+  Simulation game({.dataFolder = folder.Path(), .drawsSoon = true});
   game.LaunchToMenu();
   // The first frame that leaves nothing out, shown as the player would see it.
   do {

@@ -98,8 +98,11 @@ struct Simulation::Parts {
         dataFolder(scratch ? scratch->Path() : options.dataFolder),
         lock(dataFolder),
         store(scratch ? SqliteStore::IN_MEMORY : StorePath(dataFolder), options.watchFlushes),
+        display(MakeOffscreenDisplay(options.width, options.height,
+                                     options.drawsSoon || options.drawEveryFrame
+                                         ? OffscreenOpening::AtOnce
+                                         : OffscreenOpening::AtFirstFrame)),
         clock(options.now, options.zoneOffset),
-        display(MakeOffscreenDisplay(options.width, options.height)),
         engine({settings, clock, store, network, device, *display, audio, assets, dataFolder}, components,
                options.seed),
         drawEveryFrame(options.drawEveryFrame),
@@ -127,10 +130,12 @@ struct Simulation::Parts {
   std::string dataFolder;
   DataFolderLock lock;
   WatchedStore store;
+  // Straight after the store, whose threads would otherwise wait while the window's driver is loaded, and
+  // before the rest, which is made while the window opens.
+  std::unique_ptr<Display> display;
   VirtualClock clock;
   DesktopNetwork network;
   VirtualDevice device;
-  std::unique_ptr<Display> display;
   RecordedAudio audio;
   ComponentRegistry components = MakeGameComponents();
   Engine engine;

@@ -36,6 +36,9 @@ struct SimulationOptions {
   std::function<void(bool saved)> watchFlushes;
   // Draws every frame, as the window does, in place of drawing only for a screenshot.
   bool drawEveryFrame = false;
+  // Opens the window at once, beside the loading, for a simulation that is soon drawn; otherwise it opens at
+  // the first frame drawn. Every frame drawn implies it.
+  bool drawsSoon = false;
   // Told at the end of each frame, with its number.
   std::function<void(int64_t frame)> watchFrames;
 };

@@ -1,6 +1,7 @@
 #include "platform/desktop/desktop_display.h"
 
 #include <chrono>
+#include <future>
 #include <thread>
 
 #include "base/log.h"
@@ -61,7 +62,10 @@ class DesktopDisplay : public Display {
 
 class OffscreenDisplay final : public DesktopDisplay {
  public:
-  OffscreenDisplay(int width, int height) : _width(width), _height(height) {}
+  OffscreenDisplay(int width, int height, OffscreenOpening opening) : _width(width), _height(height) {
+    if (opening == OffscreenOpening::AtOnce)
+      _opening = std::async(std::launch::async, OpenAside, width, height);
+  }
 
   Vec2 PixelSize() const override { return {static_cast<float>(_width), static_cast<float>(_height)}; }
 
@@ -75,12 +79,24 @@ class OffscreenDisplay final : public DesktopDisplay {
 
  private:
   SdlWindow& Window() override {
+    if (_opening.valid()) _window = _opening.get();
     if (!_window) _window = SdlWindow::OpenOffscreen(_width, _height);
     return *_window;
   }
 
+  // Creating the GL context takes as long as the game's loading, so the two run side by side. The context
+  // is let go here, and the first drawing on the game's thread takes it up.
+  static std::unique_ptr<SdlWindow> OpenAside(int width, int height) {
+    std::unique_ptr<SdlWindow> window = SdlWindow::OpenOffscreen(width, height);
+    if (SDL_GL_GetCurrentContext()) SDL_GL_MakeCurrent(window->Handle(), nullptr);
+    // SDL frees what it keeps for a thread only for threads of its own.
+    SDL_TLSCleanup();
+    return window;
+  }
+
   int _width;
   int _height;
+  std::future<std::unique_ptr<SdlWindow>> _opening;
 };
 
 class WindowDisplay final : public DesktopDisplay {
@@ -177,8 +193,8 @@ std::unique_ptr<Display> OpenWindowDisplay(const std::string& title, const std::
   return std::make_unique<WindowDisplay>(title, iconPath);
 }
 
-std::unique_ptr<Display> MakeOffscreenDisplay(int width, int height) {
-  return std::make_unique<OffscreenDisplay>(width, height);
+std::unique_ptr<Display> MakeOffscreenDisplay(int width, int height, OffscreenOpening opening) {
+  return std::make_unique<OffscreenDisplay>(width, height, opening);
 }
 
 }  // namespace bw
