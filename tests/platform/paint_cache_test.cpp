@@ -39,8 +39,8 @@ class PaintCacheTest : public testing::Test {
   }
 
   // What a launch of the game shows of the drawing in that file.
-  static std::uint32_t Shown(const std::string& path) {
-    const std::unique_ptr<Display> display = MakeOffscreenDisplay(16, 16);
+  static std::uint32_t Shown(const std::string& path, OffscreenOpening opening) {
+    const std::unique_ptr<Display> display = MakeOffscreenDisplay(16, 16, opening);
     const PicturePtr picture = display->LoadPicture(path);
     DrawList frame;
     for (const Vec2 uv : {Vec2{0, 0}, Vec2{1, 0}, Vec2{1, 1}, Vec2{0, 1}})
@@ -94,19 +94,70 @@ TEST_F(PaintCacheTest, DistrustsADamagedFileAndOutlivesItsFolder) {
   EXPECT_TRUE(cache.Find("drawing", 30, 20));
 }
 
+// A window opened at once reads ahead what the last start painted.
 TEST_F(PaintCacheTest, ALaunchAfterTheArtChangedShowsTheNewArt) {
-  const std::string path = assets.Path("square.svg");
-  std::ofstream(path) << Square("#ff0000");
-  EXPECT_EQ(Shown(path), 0xff0000u);
-  const std::string cached = Files::Join(Files::UserCacheFolder("bramblewick"), "paintings");
-  EXPECT_EQ(cached, folder);
-  EXPECT_FALSE(Files::List(cached).empty());
+  for (const OffscreenOpening opening : {OffscreenOpening::AtFirstFrame, OffscreenOpening::AtOnce}) {
+    const std::string path = assets.Path("square.svg");
+    std::ofstream(path, std::ios::trunc) << Square("#ff0000");
+    EXPECT_EQ(Shown(path, opening), 0xff0000u);
+    EXPECT_EQ(Shown(path, opening), 0xff0000u);
+    const std::string cached = Files::Join(Files::UserCacheFolder("bramblewick"), "paintings");
+    EXPECT_EQ(cached, folder);
+    EXPECT_FALSE(Files::List(cached).empty());
 
-  std::ofstream(path, std::ios::trunc) << Square("#0000ff");
-  EXPECT_EQ(Shown(path), 0x0000ffu);
-  ASSERT_TRUE(Files::Remove(cacheHome.Path()));
-  EXPECT_EQ(Shown(path), 0x0000ffu);
-  EXPECT_FALSE(Files::List(cached).empty());
+    std::ofstream(path, std::ios::trunc) << Square("#0000ff");
+    EXPECT_EQ(Shown(path, opening), 0x0000ffu);
+    ASSERT_TRUE(Files::Remove(cacheHome.Path()));
+    EXPECT_EQ(Shown(path, opening), 0x0000ffu);
+    EXPECT_FALSE(Files::List(cached).empty());
+  }
+}
+
+// What was read ahead is checked as any other painting: a changed drawing or a damaged file is painted
+// again. A list that was tampered with is passed over, and a deleted folder only means painting again.
+TEST_F(PaintCacheTest, AStartReadsAheadOnlyWhatItCanTrust) {
+  const Bitmap drawing = Striped(30, 20);
+  {
+    PaintCache first(folder);
+    first.BeginStart();
+    for (const std::string source : {"drawing", "other drawing"}) {
+      EXPECT_FALSE(first.Find(source, 30, 20));
+      first.Keep(source, 30, 20, drawing);
+    }
+    first.EndStart();
+  }
+  const std::string list = Files::Join(folder, "first-frame.list");
+  ASSERT_TRUE(Files::Read(list));
+  const std::string other = Files::Join(folder, Files::Read(list)->substr(65, 64));
+  std::string damaged = *Files::Read(other);
+  damaged[damaged.size() / 2] ^= 1;
+  std::ofstream(other, std::ios::binary | std::ios::trunc) << damaged;
+
+  PaintCache second(folder);
+  second.BeginStart();
+  EXPECT_FALSE(second.Find("drawing, changed", 30, 20));
+  EXPECT_FALSE(second.Find("drawing", 31, 20));
+  const std::optional<Bitmap> found = second.Find("drawing", 30, 20);
+  ASSERT_TRUE(found);
+  EXPECT_EQ(found->pixels, drawing.pixels);
+  EXPECT_FALSE(second.Find("other drawing", 30, 20));
+  second.EndStart();
+  EXPECT_TRUE(second.Find("drawing", 30, 20));
+
+  std::ofstream(list, std::ios::trunc) << "../../etc/passwd\n" << std::string(64, 'g') << "\n\n\xff";
+  PaintCache tampered(folder);
+  tampered.BeginStart();
+  EXPECT_TRUE(tampered.Find("drawing", 30, 20));
+  tampered.EndStart();
+
+  PaintCache deleted(folder);
+  ASSERT_TRUE(Files::Remove(folder));
+  deleted.BeginStart();
+  EXPECT_FALSE(deleted.Find("drawing", 30, 20));
+  deleted.Keep("drawing", 30, 20, drawing);
+  deleted.EndStart();
+  EXPECT_TRUE(Files::Read(list));
+  EXPECT_TRUE(PaintCache(folder).Find("drawing", 30, 20));
 }
 
 }  // namespace

@@ -38,8 +38,17 @@ class DesktopDisplay : public Display {
   }
 
   bool IsLoading() const override { return _window && _window->Textures().IsLoading(); }
-  void Present(const DrawList& frame) override { Window().Present(frame, PixelSize()); }
-  Bitmap Capture(const DrawList& frame) override { return Window().Capture(frame, PixelSize()); }
+
+  void Present(const DrawList& frame) override {
+    Window().Present(frame, PixelSize());
+    if (!IsLoading()) _paintings->EndStart();
+  }
+
+  Bitmap Capture(const DrawList& frame) override {
+    Bitmap shot = Window().Capture(frame, PixelSize());
+    _paintings->EndStart();
+    return shot;
+  }
   std::string EncodePng(const Picture& picture) override {
     constexpr float LONGEST_SIDE = 1024;
     const Vec2 size = picture.size * std::min(1.f, LONGEST_SIDE / std::max(picture.size.x, picture.size.y));
@@ -50,6 +59,10 @@ class DesktopDisplay : public Display {
 
  protected:
   virtual SdlWindow& Window() { return *_window; }
+
+  // For a display that soon draws: what the last start's first frame painted is read while its window opens.
+  // Before the window, whose driver makes every thread that starts meanwhile wait.
+  void ReadAheadPaintings() { _paintings->BeginStart(); }
 
   std::unique_ptr<SdlWindow> _window;
   // What earlier launches painted, so that a start paints only what has changed.
@@ -63,8 +76,10 @@ class DesktopDisplay : public Display {
 class OffscreenDisplay final : public DesktopDisplay {
  public:
   OffscreenDisplay(int width, int height, OffscreenOpening opening) : _width(width), _height(height) {
-    if (opening == OffscreenOpening::AtOnce)
+    if (opening == OffscreenOpening::AtOnce) {
+      ReadAheadPaintings();
       _opening = std::async(std::launch::async, OpenAside, width, height);
+    }
   }
 
   Vec2 PixelSize() const override { return {static_cast<float>(_width), static_cast<float>(_height)}; }
@@ -102,6 +117,7 @@ class OffscreenDisplay final : public DesktopDisplay {
 class WindowDisplay final : public DesktopDisplay {
  public:
   WindowDisplay(const std::string& title, const std::string& iconPath) {
+    ReadAheadPaintings();
     _window = SdlWindow::OpenOnDesktop(title);
     try {
       _window->SetIcon(*LoadSvgFile(iconPath, _paintings));

@@ -12,7 +12,9 @@
 #include <chrono>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <thread>
+#include <utility>
 
 #include "base/cipher.h"
 #include "base/text.h"
@@ -28,6 +30,11 @@ constexpr std::array<char, 4> MAGIC{'B', 'W', 'P', 'C'};
 // A start paints some 20 MB; the rest is room for the map's landscapes and the windows.
 constexpr std::uintmax_t MOST_BYTES = std::uintmax_t{160} << 20;
 constexpr auto ABANDONED_AFTER = std::chrono::hours(1);
+// What a start asked for before its first complete frame, one name a line.
+constexpr const char* START_LIST = "first-frame.list";
+constexpr std::size_t MOST_READ_AHEAD = 256;
+constexpr std::uintmax_t MOST_BYTES_READ_AHEAD = std::uintmax_t{64} << 20;
+constexpr std::size_t NAME_LENGTH = 64;
 
 struct Header {
   std::array<char, 4> magic = MAGIC;
@@ -76,18 +83,44 @@ bool WriteAll(int file, const void* bytes, std::size_t size) {
   return true;
 }
 
-std::optional<Bitmap> ReadPainting(int file, int width, int height) {
+std::optional<Header> ReadHeader(int file) {
   Header header;
   if (!ReadAll(file, &header, sizeof header) || header.magic != MAGIC || header.format != FORMAT)
     return std::nullopt;
-  if (header.width != static_cast<std::uint32_t>(width) ||
-      header.height != static_cast<std::uint32_t>(height)) {
-    return std::nullopt;
-  }
+  return header;
+}
+
+std::optional<Bitmap> ReadPixels(int file, const Header& header) {
+  const auto width = static_cast<int>(header.width);
+  const auto height = static_cast<int>(header.height);
   Bitmap bitmap{width, height, std::vector<std::uint32_t>(static_cast<std::size_t>(width) * height)};
   if (!ReadAll(file, bitmap.pixels.data(), bitmap.pixels.size() * 4)) return std::nullopt;
   if (Checksum(bitmap.pixels) != header.checksum) return std::nullopt;
   return bitmap;
+}
+
+std::optional<Bitmap> ReadPainting(int file, int width, int height) {
+  const std::optional<Header> header = ReadHeader(file);
+  if (!header || header->width != static_cast<std::uint32_t>(width) ||
+      header->height != static_cast<std::uint32_t>(height)) {
+    return std::nullopt;
+  }
+  return ReadPixels(file, *header);
+}
+
+// Only names that the cache itself gives, so that an edited list cannot reach outside the folder.
+bool IsPaintingName(std::string_view name) {
+  return name.size() == NAME_LENGTH &&
+         std::ranges::all_of(name, [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
+}
+
+std::vector<std::string> ReadStartList(const std::string& path) {
+  std::vector<std::string> names;
+  std::ifstream file(path);
+  for (std::string name; names.size() < MOST_READ_AHEAD && std::getline(file, name);) {
+    if (IsPaintingName(name)) names.push_back(name);
+  }
+  return names;
 }
 
 // The painters' versions, so that a new librsvg or cairo paints everything again.
@@ -101,8 +134,14 @@ const std::string& PainterVersion() {
 
 PaintCache::PaintCache(std::string folder) : _folder(std::move(folder)) {}
 
+PaintCache::~PaintCache() = default;
+
 std::optional<Bitmap> PaintCache::Find(std::string_view source, int width, int height) const {
-  const int file = open(PathFor(source, width, height).c_str(), O_RDONLY | O_CLOEXEC);
+  const std::string name = NameFor(source, width, height);
+  if (std::optional<Bitmap> read = TakeReadAhead(name)) {
+    if (read->width == width && read->height == height) return read;
+  }
+  const int file = open((_folder + "/" + name).c_str(), O_RDONLY | O_CLOEXEC);
   if (file < 0) return std::nullopt;
   std::optional<Bitmap> bitmap = ReadPainting(file, width, height);
   // Touched, so that trimming removes the paintings unused for longest.
@@ -115,7 +154,7 @@ void PaintCache::Keep(std::string_view source, int width, int height, const Bitm
   std::call_once(_trimmed, [this] { Trim(); });
   std::error_code error;
   fs::create_directories(_folder, error);
-  const std::string path = PathFor(source, width, height);
+  const std::string path = _folder + "/" + NameFor(source, width, height);
   // Two threads or two games may paint the same picture; each writes a file of its own and the last rename
   // wins.
   static std::atomic<unsigned> written = 0;
@@ -133,10 +172,83 @@ void PaintCache::Keep(std::string_view source, int width, int height, const Bitm
   if (!whole || rename(temporary.c_str(), path.c_str()) != 0) unlink(temporary.c_str());
 }
 
-std::string PaintCache::PathFor(std::string_view source, int width, int height) const {
+std::string PaintCache::NameFor(std::string_view source, int width, int height) const {
   std::string made(source);
   made += Format("\n{0}x{1}\n{2}\n{3}", width, height, PainterVersion(), FORMAT);
-  return _folder + "/" + Cipher::Sha256Hex(made);
+  return Cipher::Sha256Hex(made);
+}
+
+void PaintCache::BeginStart() {
+  const std::lock_guard lock(_mutex);
+  if (std::exchange(_started, true)) return;
+  _starting = true;
+  _lastStart = ReadStartList(_folder + "/" + START_LIST);
+  for (const std::string& name : _lastStart) _ahead[name];
+  if (!_lastStart.empty())
+    _reader = std::jthread([this](const std::stop_token& stop) { ReadAheadOf(_lastStart, stop); });
+}
+
+void PaintCache::EndStart() {
+  std::unique_lock lock(_mutex);
+  if (!std::exchange(_starting, false)) return;
+  _reader.request_stop();
+  std::erase_if(_ahead, [](const auto& entry) { return entry.second.done; });
+  const std::vector<std::string> asked = std::exchange(_asked, {});
+  _askedNames.clear();
+  if (asked == _lastStart) return;
+  lock.unlock();
+
+  std::string list;
+  for (const std::string& name : asked) list += name + "\n";
+  std::error_code error;
+  fs::create_directories(_folder, error);
+  const std::string path = _folder + "/" + START_LIST;
+  const std::string temporary = Format("{0}/.{1}.list", _folder, getpid());
+  const int file = open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  if (file < 0) return;
+  const bool whole = WriteAll(file, list.data(), list.size());
+  close(file);
+  if (!whole || rename(temporary.c_str(), path.c_str()) != 0) unlink(temporary.c_str());
+}
+
+// Waits for a painting that is being read ahead, since reading it again would only take longer.
+std::optional<Bitmap> PaintCache::TakeReadAhead(const std::string& name) const {
+  std::unique_lock lock(_mutex);
+  if (_starting && _asked.size() < MOST_READ_AHEAD && _askedNames.insert(name).second) _asked.push_back(name);
+  _readAhead.wait(lock, [&] {
+    const auto entry = _ahead.find(name);
+    return entry == _ahead.end() || entry->second.done;
+  });
+  const auto entry = _ahead.find(name);
+  if (entry == _ahead.end()) return std::nullopt;
+  std::optional<Bitmap> bitmap = std::move(entry->second.bitmap);
+  _ahead.erase(entry);
+  return bitmap;
+}
+
+void PaintCache::ReadAheadOf(const std::vector<std::string>& names, const std::stop_token& stop) {
+  std::uintmax_t bytes = 0;
+  for (const std::string& name : names) {
+    std::optional<Bitmap> bitmap;
+    if (!stop.stop_requested() && bytes < MOST_BYTES_READ_AHEAD) {
+      const int file = open((_folder + "/" + name).c_str(), O_RDONLY | O_CLOEXEC);
+      if (file >= 0) {
+        const std::optional<Header> header = ReadHeader(file);
+        const std::uintmax_t size = header ? std::uintmax_t{header->width} * header->height * 4 : 0;
+        if (header && size > 0 && bytes + size <= MOST_BYTES_READ_AHEAD) {
+          bytes += size;
+          bitmap = ReadPixels(file, *header);
+          if (bitmap) futimens(file, nullptr);
+        }
+        close(file);
+      }
+    }
+    const std::lock_guard lock(_mutex);
+    if (const auto entry = _ahead.find(name); entry != _ahead.end()) {
+      entry->second = {true, std::move(bitmap)};
+      _readAhead.notify_all();
+    }
+  }
 }
 
 // Once a launch, before the first painting is added: the oldest paintings go until a quarter of the room is
