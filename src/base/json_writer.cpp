@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <utility>
 
 #include "base/json.h"
@@ -34,8 +35,8 @@ std::string PrintReal(auto value) {
 
 JsonWriter& JsonWriter::Key(std::string_view key) {
   Value(key);
-  _text += ':';
-  if (_style == Style::Readable) _text += ' ';
+  Put(':');
+  if (_style == Style::Readable) Put(' ');
   _position = Position::AfterKey;
   return *this;
 }
@@ -80,17 +81,24 @@ JsonWriter& JsonWriter::Value(const Json& json) {
 
 JsonWriter& JsonWriter::Raw(std::string_view json) {
   StartValue();
-  _text += json;
+  Put(json);
+  return *this;
+}
+
+JsonWriter& JsonWriter::Reserve(size_t bytes) {
+  if (_text.size() < bytes) _text.resize(bytes);
   return *this;
 }
 
 std::string JsonWriter::Take() {
-  return std::exchange(*this, JsonWriter(_style))._text;
+  JsonWriter written = std::exchange(*this, JsonWriter(_style));
+  written._text.resize(written._size);
+  return std::move(written._text);
 }
 
 JsonWriter& JsonWriter::Open(char bracket) {
   StartValue();
-  _text += bracket;
+  Put(bracket);
   _position = Position::First;
   ++_depth;
   return *this;
@@ -99,31 +107,51 @@ JsonWriter& JsonWriter::Open(char bracket) {
 JsonWriter& JsonWriter::Close(char bracket) {
   --_depth;
   if (_position != Position::First) StartLine();
-  _text += bracket;
+  Put(bracket);
   _position = Position::AfterValue;
   return *this;
 }
 
 JsonWriter& JsonWriter::Integer(int64_t value) {
-  char buffer[24];
-  return Raw({buffer, std::to_chars(buffer, buffer + sizeof buffer, value).ptr});
+  StartValue();
+  constexpr size_t LONGEST = 20;  // "-9223372036854775808"
+  char* const start = Room(LONGEST);
+  _size -= static_cast<size_t>(start + LONGEST - std::to_chars(start, start + LONGEST, value).ptr);
+  return *this;
 }
 
 void JsonWriter::StartValue() {
-  if (_position == Position::AfterValue) _text += ',';
+  if (_position == Position::AfterValue) Put(',');
   if (_position != Position::AfterKey && _depth > 0) StartLine();
   _position = Position::AfterValue;
 }
 
 void JsonWriter::StartLine() {
-  if (_style == Style::Readable) _text.append("\n").append(2 * _depth, ' ');
+  if (_style != Style::Readable) return;
+  char* const line = Room(1 + 2 * _depth);
+  line[0] = '\n';
+  std::memset(line + 1, ' ', 2 * _depth);
+}
+
+char* JsonWriter::Room(size_t count) {
+  if (_text.size() - _size < count) _text.resize(std::max(2 * _text.size(), _size + count + 64));
+  char* const room = _text.data() + _size;
+  _size += count;
+  return room;
+}
+
+void JsonWriter::Put(std::string_view piece) {
+  if (!piece.empty()) std::memcpy(Room(piece.size()), piece.data(), piece.size());
 }
 
 void JsonWriter::AppendQuoted(std::string_view text) {
-  _text += '"';
   if (std::ranges::all_of(text, [](unsigned char byte) { return IsPlain(byte); })) {
-    _text += text;
+    char* const quoted = Room(text.size() + 2);
+    quoted[0] = '"';
+    if (!text.empty()) std::memcpy(quoted + 1, text.data(), text.size());
+    quoted[text.size() + 1] = '"';
   } else {
+    Put('"');
     std::u16string escaped;
     for (char16_t unit : ToUtf16(text)) {
       if (IsPlain(unit) || (unit > 0x7F && _style == Style::Readable)) {
@@ -132,9 +160,9 @@ void JsonWriter::AppendQuoted(std::string_view text) {
         escaped += Escape(unit);
       }
     }
-    _text += ToUtf8(escaped);
+    Put(ToUtf8(escaped));
+    Put('"');
   }
-  _text += '"';
 }
 
 }  // namespace bw

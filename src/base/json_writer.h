@@ -50,6 +50,9 @@ class JsonWriter {
     return Key(key).Value(value);
   }
 
+  // Room for a text of that many bytes, for a big one whose size can be foreseen.
+  JsonWriter& Reserve(size_t bytes);
+
   // Hands over the text and leaves the writer empty.
   std::string Take();
 
@@ -62,8 +65,15 @@ class JsonWriter {
   void StartValue();
   void StartLine();
   void AppendQuoted(std::string_view text);
+  // Room for that many bytes at the end of the text, which then counts them as written.
+  char* Room(size_t count);
+  void Put(char byte) { *Room(1) = byte; }
+  void Put(std::string_view piece);
 
+  // The progress record is written in the middle of play, piece by piece, so the text grows in steps of its
+  // own: `_text` holds `_size` bytes of text and room after them.
   std::string _text;
+  size_t _size = 0;
   Style _style;
   Position _position = Position::First;
   size_t _depth = 0;

@@ -16,6 +16,16 @@ bool IsAscii(std::string_view text) {
   return (allBits & 0x80) == 0;
 }
 
+// The progress record is large, all ASCII, and saved in the middle of play: it is spared the two
+// conversions, whose units would be its bytes.
+bool AreUnitsBytes(std::string_view text, int key) {
+  return key >= 0 && key < 0x80 && IsAscii(text);
+}
+
+void ScrambleBytes(std::string& bytes, int key) {
+  for (char& byte : bytes) byte = static_cast<char>(byte ^ key);
+}
+
 }  // namespace
 
 int CryptHelper::KeyFromSettings(std::string_view name) {
@@ -26,6 +36,12 @@ std::string CryptHelper::Encrypt(std::string_view text, int key) {
   return Cipher::ToBase64(EncryptOrDecrypt(text, key));
 }
 
+std::string CryptHelper::EncryptInPlace(std::string text, int key) {
+  if (!AreUnitsBytes(text, key)) return Encrypt(text, key);
+  ScrambleBytes(text, key);
+  return Cipher::ToBase64(text);
+}
+
 std::optional<std::string> CryptHelper::Decrypt(std::string_view text, int key) {
   const auto bytes = Cipher::FromBase64(text);
   if (!bytes) return std::nullopt;
@@ -33,10 +49,9 @@ std::optional<std::string> CryptHelper::Decrypt(std::string_view text, int key) 
 }
 
 std::string CryptHelper::EncryptOrDecrypt(std::string_view text, int key) {
-  // The progress record is large, all ASCII, and saved in the middle of play: spare it the two conversions.
-  if (key >= 0 && key < 0x80 && IsAscii(text)) {
+  if (AreUnitsBytes(text, key)) {
     std::string bytes(text);
-    for (char& byte : bytes) byte = static_cast<char>(byte ^ key);
+    ScrambleBytes(bytes, key);
     return bytes;
   }
   std::u16string units = ToUtf16(text);

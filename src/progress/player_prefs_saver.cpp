@@ -9,6 +9,7 @@
 #include "platform/key_value_store.h"
 #include "progress/crypt_helper.h"
 #include "progress/game_constants.h"
+#include "progress/season_texts.h"
 #include "progress/user_data.h"
 #include "progress/user_options.h"
 
@@ -50,8 +51,8 @@ std::optional<std::string> PlayerPrefsSaver::Decrypt(std::string_view text) {
   return CryptHelper::Decrypt(text, SecretKey());
 }
 
-void PlayerPrefsSaver::WriteScrambled(std::string_view key, std::string_view text, Flush flush, int secret) {
-  GetStore().SetString(key, CryptHelper::Encrypt(text, secret));
+void PlayerPrefsSaver::WriteScrambled(std::string_view key, std::string text, Flush flush, int secret) {
+  GetStore().SetString(key, CryptHelper::EncryptInPlace(std::move(text), secret));
   // The store holds the text until it is written; the disk is the store's thread's to wait for.
   if (flush == Flush::Now) GetStore().FlushSoon();
 }
@@ -74,7 +75,7 @@ bool PlayerPrefsSaver::IsHaveUserData() {
 }
 
 void PlayerPrefsSaver::WriteUserData(const UserData& data) {
-  WriteRecord(USER_DATA_KEY, data);
+  WriteScrambled(USER_DATA_KEY, data.ToJsonString(&GameLocal<SeasonTexts>()), Flush::Now);
 }
 
 UserData PlayerPrefsSaver::ReadUserData() {

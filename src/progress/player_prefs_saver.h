@@ -54,8 +54,7 @@ class PlayerPrefsSaver {
     return Record();
   }
 
-  static void WriteScrambled(std::string_view key, std::string_view text, Flush flush,
-                             int secret = SecretKey());
+  static void WriteScrambled(std::string_view key, std::string text, Flush flush, int secret = SecretKey());
   // Hands the stored JSON object to `read`. False when the key is absent, or when its text was set aside
   // because it is no object or `read` threw.
   static bool ReadObject(std::string_view key, const std::function<void(const Json&)>& read,

@@ -12,6 +12,7 @@
 #include "base/text.h"
 #include "engine/services.h"
 #include "platform/clock.h"
+#include "progress/season_texts.h"
 #include "progress/stored_number.h"
 
 namespace bw {
@@ -147,13 +148,19 @@ struct FieldWriter {
 
   void operator()(SeasonList) const {
     writer.BeginArray();
-    for (const PlayerData::Season& season : data.Seasons) season.WriteJson(writer);
-    for (const PlayerData::Season& season : data.SurplusSeasons) season.WriteJson(writer);
+    std::size_t place = 0;
+    for (const auto* list : {&data.Seasons, &data.SurplusSeasons}) {
+      for (const PlayerData::Season& season : *list) {
+        texts ? texts->Write(writer, place, season) : season.WriteJson(writer);
+        ++place;
+      }
+    }
     writer.EndArray();
   }
 
   const UserData& data;
   JsonWriter& writer;
+  SeasonTexts* texts;
 };
 
 // A field that can't be read keeps the value it had, which in a fresh record is a new player's, and
@@ -249,10 +256,12 @@ void UserData::ResetSeasons() {
   SurplusSeasons.clear();
 }
 
-std::string UserData::ToJsonString() const {
+std::string UserData::ToJsonString(SeasonTexts* texts) const {
+  // A season of passed levels takes some 900 bytes, and the other fields a few hundred together.
+  constexpr size_t SEASON_BYTES = 1024;
   JsonWriter writer;
-  writer.BeginObject();
-  for (const Field& field : FIELDS) std::visit(FieldWriter{*this, writer.Key(field.key)}, field.form);
+  writer.Reserve((Seasons.size() + SurplusSeasons.size() + 4) * SEASON_BYTES).BeginObject();
+  for (const Field& field : FIELDS) std::visit(FieldWriter{*this, writer.Key(field.key), texts}, field.form);
   return writer.EndObject().Take();
 }
 

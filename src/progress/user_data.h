@@ -12,6 +12,7 @@
 namespace bw {
 
 class Json;
+class SeasonTexts;
 
 // A text that a new player has not got at all: it is saved as null until something, a read of the saved
 // record included, gives it a value, and from then on as a text, if need be the empty one.
@@ -37,7 +38,8 @@ struct UserData {
   // Replaces the seasons with untouched ones, of which the first is open.
   void ResetSeasons();
 
-  std::string ToJsonString() const;
+  // With `texts`, the seasons that are as they were at its last use are copied from it.
+  std::string ToJsonString(SeasonTexts* texts = nullptr) const;
   // An absent key reads as 0, false or empty, not as a new player's value. A value out of range comes back
   // to its bound, and one that can't be used leaves its field as it was; each is logged. Throws JsonError
   // for what is no object at all.

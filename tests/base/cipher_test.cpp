@@ -34,10 +34,23 @@ TEST(Cipher, Digests) {
 }
 
 TEST(Cipher, Base64IsStrict) {
-  for (auto [data, text] : {std::pair{"", ""}, {"f", "Zg=="}, {"fo", "Zm8="}, {"\xFB\xFF\xBF", "+/+/"}}) {
+  for (auto [data, text] : {std::pair{"", ""},
+                            {"f", "Zg=="},
+                            {"fo", "Zm8="},
+                            {"\xFB\xFF\xBF", "+/+/"},
+                            {"fooba", "Zm9vYmE="},
+                            {"foobar", "Zm9vYmFy"},
+                            {"\x03\xE0\x3F", "A+A/"}}) {
     EXPECT_EQ(ToBase64(data), text);
     EXPECT_EQ(FromBase64(text), data);
   }
+  // Every byte in every place of a group, and every length of the last group.
+  std::string bytes;
+  for (int round = 0; round < 3; ++round) {
+    for (int byte = 0; byte < 256; ++byte) bytes += static_cast<char>(byte * 7 + round);
+  }
+  for (const size_t size : {bytes.size(), bytes.size() - 1, bytes.size() - 2})
+    EXPECT_EQ(FromBase64(ToBase64(bytes.substr(0, size))), bytes.substr(0, size)) << size;
   EXPECT_EQ(FromBase64("Zm9v\r\nAA==\n"), std::string("foo\0", 4));
   for (const char* bad : {"Zg", "Z===", "====", "Zg==Zg==", "Zm9*", "Zm9v----"})
     EXPECT_FALSE(FromBase64(bad)) << bad;

@@ -94,5 +94,19 @@ TEST(JsonWriter, PlacesCommas) {
   EXPECT_EQ(writer.Value(1).Take(), "1");
 }
 
+TEST(JsonWriter, GrowsPastTheRoomItWasGiven) {
+  for (const size_t room : {0, 8, 100000}) {
+    JsonWriter writer;
+    writer.Reserve(room).BeginArray();
+    for (int i = 0; i < 3000; ++i)
+      writer.Value(i % 2 ? INT64_MIN : INT64_MAX).Value("x").BeginObject().EndObject();
+    const Json read = Json::Parse(writer.EndArray().Take());
+    ASSERT_EQ(read.Size(), 9000u) << room;
+    EXPECT_EQ(read[2997].AsLong(), INT64_MIN);
+    EXPECT_EQ(read[3000].AsLong(), INT64_MAX);
+    EXPECT_EQ(writer.Take(), "") << "taking leaves the writer empty";
+  }
+}
+
 }  // namespace
 }  // namespace bw

@@ -16,6 +16,7 @@ TEST_F(Levels, AWinKeepsTheBestScoreAndStars) {
   RestartAfter();
   EXPECT_EQ(std::pair(Holder::GetScoreForLevel(0, 0), Holder::GetStarsForLevel(0, 0)), std::pair(5000, 2));
   EXPECT_EQ(Furthest(), "season: 0, level: 1");
+  EXPECT_TRUE(Holder::Data().TutorialNormalModeComplete) << "the first win's save marks the tutorial done";
 }
 
 TEST_F(Levels, ASideLevelLeavesTheMapAlone) {

@@ -41,8 +41,10 @@ TEST(CryptHelper, ScramblesUtf16Units) {
   EXPECT_EQ(CryptHelper::Encrypt("A", 0x100), "xYE=");
   EXPECT_EQ(CryptHelper::Encrypt("я", 0x0F), "0YA=");
   for (const int key : {1, 73, 128, 1023}) {
-    for (const std::string text : {"", "plain I", "ёж \U0001F994"})
+    for (const std::string text : {"", "plain I", "ёж \U0001F994"}) {
       EXPECT_EQ(CryptHelper::Decrypt(CryptHelper::Encrypt(text, key), key), text);
+      EXPECT_EQ(CryptHelper::EncryptInPlace(text, key), CryptHelper::Encrypt(text, key));
+    }
   }
   EXPECT_FALSE(CryptHelper::Decrypt("not Base64!", 1));
 }
@@ -155,6 +157,29 @@ TEST_F(Storage, ProgressInSeasonsThatAreGoneForNowComesBack) {
   PlayerPrefsSaver::WriteSeasonsCount(270);
   RestartAfter();
   EXPECT_EQ(Holder::GetScoreForLevel(269, 4), 777);
+}
+
+// A save copies the texts of the seasons that are as they were at the last one, so each kind of change to a
+// season must still reach the store, one after another.
+TEST_F(Storage, EveryChangeToASeasonReachesTheStore) {
+  UserData& data = Holder::Data();
+  const std::function<void()> changes[] = {
+      [] {},
+      [&] { data.Seasons[3].Levels[7].Score = 1234; },
+      [&] { data.Seasons[3].Levels[7].Stars = 2; },
+      [&] { data.Seasons[3].Levels[19].NormalAttempts = 9; },
+      [&] { data.Seasons[264].OpenedBags[1] = true; },
+      [&] { data.Seasons[0].IsOpened = false; },
+      [&] { data.SurplusSeasons.push_back(data.Seasons[3]); },
+      [&] { data.Seasons.erase(data.Seasons.begin()); },
+      [&] { data.Seasons[3] = data.Seasons[2]; },
+      [&] { data.SurplusSeasons.clear(); },
+  };
+  for (size_t i = 0; i < std::size(changes); ++i) {
+    changes[i]();
+    Holder::WriteUserData();
+    EXPECT_EQ(Unscramble("UserData").Dump(), Json::Parse(data.ToJsonString()).Dump()) << "change " << i;
+  }
 }
 
 TEST_F(Storage, NoUnreadableTextIsEverLost) {

@@ -56,7 +56,8 @@ EndBattleResult UserDataHolder::EndBattle(const LevelEndData& data) {
 
   result.levelWinData = data;
   if (!data.IsSpecial) {
-    if (data.Season == 0 && data.LevelNumber == 0) ReportNormalModeTutorialComplete();
+    // The save below keeps the flag too: a save of its own would write the whole record twice in one frame.
+    if (data.Season == 0 && data.LevelNumber == 0) Data().TutorialNormalModeComplete = true;
     RecordMapWin(data, result);
   }
   GiveLifeBack();
