@@ -31,6 +31,19 @@ struct CountedPicture : Picture {
   mutable std::binary_semaphore gate{1};
 };
 
+// An opaque square of one colour.
+struct SolidPicture : Picture {
+  SolidPicture(float side, uint32_t rgb) : rgb(rgb) { size = {side, side}; }
+
+  Bitmap Paint(int width, int height) const override {
+    ++paintings;
+    return {width, height, std::vector<uint32_t>(static_cast<size_t>(width) * height, 0xff000000 | rgb)};
+  }
+
+  uint32_t rgb;
+  mutable std::atomic<int> paintings = 0;
+};
+
 std::string Svg(const std::string& content, const std::string& attributes = "") {
   return "<svg xmlns='http://www.w3.org/2000/svg' width='40' height='20' " + attributes + ">" + content +
          "</svg>";
@@ -56,6 +69,31 @@ class DisplayTest : public testing::Test {
     DrawList frame;
     Cover(frame, {.picture = picture.get(), .scale = scale});
     return frame;
+  }
+
+  // Draws the picture over a quarter of the display: 0 at the top left, 1 top right, 2 bottom left, 3 bottom
+  // right.
+  static void InQuarter(DrawList& frame, const Picture& picture, int quarter) {
+    const Vec2 origin{quarter % 2 * SIDE / 2, static_cast<float>(quarter / 2) * SIDE / 2};
+    const int first = static_cast<int>(frame.vertices.size());
+    for (const Vec2 uv : {Vec2{0, 0}, Vec2{1, 0}, Vec2{1, 1}, Vec2{0, 1}})
+      frame.vertices.push_back({origin + uv * (SIDE / 2), uv, {}});
+    frame.batches.push_back({.picture = &picture,
+                             .clip = {{}, {SIDE, SIDE}},
+                             .firstIndex = static_cast<int>(frame.indices.size()),
+                             .indexCount = 6});
+    for (const int corner : {0, 1, 2, 0, 2, 3}) frame.indices.push_back(first + corner);
+  }
+
+  // The quarter's corners are where smoothing would reach a neighbour on a shared page.
+  static void ExpectQuarter(const Bitmap& shot, int quarter, uint32_t rgb) {
+    const int left = quarter % 2 * static_cast<int>(SIDE) / 2;
+    const int top = quarter / 2 * static_cast<int>(SIDE) / 2;
+    const int last = static_cast<int>(SIDE) / 2 - 1;
+    for (const auto [x, y] : {std::pair{0, 0}, {last, 0}, {0, last}, {last, last}, {last / 2, last / 2}}) {
+      SCOPED_TRACE(testing::Message() << "quarter " << quarter);
+      ExpectPixel(shot, left + x, top + y, rgb);
+    }
   }
 
   static void ExpectPixel(const Bitmap& bitmap, int x, int y, uint32_t rgb) {
@@ -164,6 +202,58 @@ TEST_F(DisplayTest, ForgetsTheLongestUnusedPicturesWhenMemoryRunsShort) {
   EXPECT_EQ(pictures[0]->paintings, 1);
   EXPECT_EQ(pictures[1]->paintings, 2);
   EXPECT_EQ(pictures[15]->paintings, 1);
+}
+
+TEST_F(DisplayTest, PicturesThatSharePagesNeitherBleedNorLoseTheirPlaces) {
+  // Small pictures share pages; drawn larger than painted, their edges are smoothed with what lies beside
+  // them.
+  const uint32_t colours[] = {0xff0000, 0x00ff00, 0x0000ff, 0xffffff};
+  std::vector<PicturePtr> small;
+  DrawList frame;
+  for (int quarter = 0; quarter < 4; ++quarter) {
+    small.push_back(std::make_shared<SolidPicture>(10, colours[quarter]));
+    InQuarter(frame, *small.back(), quarter);
+  }
+  const Bitmap shot = display->Capture(frame);
+  for (int quarter = 0; quarter < 4; ++quarter) ExpectQuarter(shot, quarter, colours[quarter]);
+
+  // More pictures than the pages hold, each drawn alone: the later take the places of the earlier.
+  std::vector<std::shared_ptr<SolidPicture>> fillers;
+  for (uint32_t i = 0; i < 64; ++i) {
+    fillers.push_back(std::make_shared<SolidPicture>(178, 0x040404 * i));
+    DrawList alone;
+    InQuarter(alone, *fillers.back(), 0);
+    display->Capture(alone);
+  }
+  // All drawn in one frame, those that lost their places come back, yet none takes the place of another
+  // that the frame draws, so the next frame has nothing to paint.
+  DrawList all;
+  for (std::size_t i = 0; i < fillers.size(); ++i) InQuarter(all, *fillers[i], static_cast<int>(i % 4));
+  const auto paintings = [&] {
+    int sum = 0;
+    for (const auto& filler : fillers) sum += filler->paintings;
+    return sum;
+  };
+  display->Capture(all);
+  const int painted = paintings();
+  const Bitmap full = display->Capture(all);
+  EXPECT_EQ(paintings(), painted);
+  for (int quarter = 0; quarter < 4; ++quarter) ExpectQuarter(full, quarter, fillers[60 + quarter]->rgb);
+
+  // A picture larger than a page has a texture of its own.
+  const PicturePtr larger = std::make_shared<SolidPicture>(1200, 0x00ffff);
+  DrawList next;
+  InQuarter(next, *larger, 0);
+  InQuarter(next, *small[0], 1);
+  const Bitmap again = display->Capture(next);
+  ExpectQuarter(again, 0, 0x00ffff);
+  ExpectQuarter(again, 1, colours[0]);
+
+  // A picture whose place went to another is painted again when it is drawn again.
+  DrawList back;
+  for (int quarter = 0; quarter < 4; ++quarter) InQuarter(back, *small[quarter], quarter);
+  const Bitmap last = display->Capture(back);
+  for (int quarter = 0; quarter < 4; ++quarter) ExpectQuarter(last, quarter, colours[quarter]);
 }
 
 TEST_F(DisplayTest, TextWrapsAndShrinksIntoItsBoxInEveryScript) {

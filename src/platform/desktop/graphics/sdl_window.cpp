@@ -38,6 +38,32 @@ SDL_Color Straight(Color color) {
   return {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)};
 }
 
+// How far back a batch looks for a run to join. A board's pieces lie a row or two apart in the drawing order.
+constexpr std::size_t LOOK_BACK = 64;
+
+Vec2 Min(Vec2 a, Vec2 b) {
+  return {std::min(a.x, b.x), std::min(a.y, b.y)};
+}
+
+Vec2 Max(Vec2 a, Vec2 b) {
+  return {std::max(a.x, b.x), std::max(a.y, b.y)};
+}
+
+bool Overlap(const Rect& a, const Rect& b) {
+  return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+}
+
+// The pixels that a batch may touch.
+Rect BoundsOf(const DrawList& frame, const DrawBatch& batch) {
+  const Vec2 corner = frame.vertices[frame.indices[batch.firstIndex]].position;
+  Rect bounds{corner, corner};
+  for (const int index : std::span(frame.indices).subspan(batch.firstIndex, batch.indexCount)) {
+    bounds = {Min(bounds.min, frame.vertices[index].position),
+              Max(bounds.max, frame.vertices[index].position)};
+  }
+  return {Max(bounds.min, batch.clip.min), Min(bounds.max, batch.clip.max)};
+}
+
 SDL_Rect ToPixels(const Rect& rect) {
   const auto round = [](float value) { return static_cast<int>(std::lround(value)); };
   return {round(rect.min.x), round(rect.min.y), round(rect.max.x) - round(rect.min.x),
@@ -146,38 +172,77 @@ Bitmap SdlWindow::Capture(const DrawList& frame, Vec2 size) {
 
 void SdlWindow::Draw(const DrawList& frame, Vec2 size, bool exact) {
   _textures->SetScreenSize(size);
-  const std::vector<SDL_Texture*>& textures = _textures->Prepare(frame, exact);
+  const std::vector<TextureRegion>& regions = _textures->Prepare(frame, exact);
   const SDL_Color background = Straight(frame.background);
   SDL_RenderSetClipRect(_renderer.get(), nullptr);
   SDL_SetRenderDrawColor(_renderer.get(), background.r, background.g, background.b, 255);
   SDL_RenderClear(_renderer.get());
+  GatherRuns(frame, regions);
+  for (const Run& run : _runs) DrawRun(frame, regions, run);
+}
+
+// Each draw costs the renderer far more than its triangles do, so a batch joins an earlier one on the same
+// texture, blend and clip when nothing drawn between them overlaps it. Small pictures share pages of
+// textures, so that most of a frame joins a few runs.
+void SdlWindow::GatherRuns(const DrawList& frame, const std::vector<TextureRegion>& regions) {
+  _runs.clear();
+  _nextInRun.assign(frame.batches.size(), -1);
   for (std::size_t i = 0; i < frame.batches.size(); ++i) {
-    if (textures[i] || !frame.batches[i].picture) DrawTriangles(frame, frame.batches[i], textures[i]);
+    const DrawBatch& batch = frame.batches[i];
+    if (batch.picture && !regions[i].texture) continue;
+    const SDL_Rect clip = ToPixels(batch.clip);
+    if (SDL_RectEmpty(&clip) || batch.indexCount == 0) continue;
+    const SDL_BlendMode straight = batch.blend == Blend::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+    const Run run{regions[i].texture,
+                  _accelerated ? PremultipliedBlend() : straight,
+                  clip,
+                  BoundsOf(frame, batch),
+                  static_cast<int>(i),
+                  static_cast<int>(i)};
+
+    Run* into = nullptr;
+    for (std::size_t back = 1; back <= std::min(LOOK_BACK, _runs.size()); ++back) {
+      Run& earlier = _runs[_runs.size() - back];
+      if (earlier.texture == run.texture && earlier.mode == run.mode &&
+          SDL_RectEquals(&earlier.clip, &clip)) {
+        into = &earlier;
+        break;
+      }
+      if (Overlap(earlier.bounds, run.bounds)) break;
+    }
+    if (!into) {
+      _runs.push_back(run);
+      continue;
+    }
+    _nextInRun[into->last] = static_cast<int>(i);
+    into->last = static_cast<int>(i);
+    into->bounds = {Min(into->bounds.min, run.bounds.min), Max(into->bounds.max, run.bounds.max)};
   }
 }
 
-void SdlWindow::DrawTriangles(const DrawList& frame, const DrawBatch& batch, SDL_Texture* texture) {
-  const SDL_Rect clip = ToPixels(batch.clip);
-  if (SDL_RectEmpty(&clip)) return;
-  SDL_RenderSetClipRect(_renderer.get(), &clip);
-
-  const SDL_BlendMode straight = batch.blend == Blend::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
-  const SDL_BlendMode mode = _accelerated ? PremultipliedBlend() : straight;
-  if (texture) {
-    SDL_SetTextureBlendMode(texture, mode);
-  } else {
-    SDL_SetRenderDrawBlendMode(_renderer.get(), mode);
-  }
-
+void SdlWindow::DrawRun(const DrawList& frame, const std::vector<TextureRegion>& regions, const Run& run) {
   _vertices.clear();
-  for (const int index : std::span(frame.indices).subspan(batch.firstIndex, batch.indexCount)) {
-    const Vertex& vertex = frame.vertices[index];
-    // SDL drops the whole batch when rounding has pushed a coordinate off the picture.
-    const SDL_FPoint uv{std::clamp(vertex.uv.x, 0.0f, 1.0f), std::clamp(vertex.uv.y, 0.0f, 1.0f)};
-    const SDL_Color color = _accelerated ? Premultiplied(vertex.color, batch.blend) : Straight(vertex.color);
-    _vertices.push_back({{vertex.position.x, vertex.position.y}, color, uv});
+  for (int i = run.first; i >= 0; i = _nextInRun[i]) {
+    const DrawBatch& batch = frame.batches[i];
+    const TextureRegion& region = regions[i];
+    for (const int index : std::span(frame.indices).subspan(batch.firstIndex, batch.indexCount)) {
+      const Vertex& vertex = frame.vertices[index];
+      // SDL drops the whole batch when rounding has pushed a coordinate off the picture.
+      const SDL_FPoint uv{region.corner.x + std::clamp(vertex.uv.x, 0.0f, 1.0f) * region.size.x,
+                          region.corner.y + std::clamp(vertex.uv.y, 0.0f, 1.0f) * region.size.y};
+      const SDL_Color color =
+          _accelerated ? Premultiplied(vertex.color, batch.blend) : Straight(vertex.color);
+      _vertices.push_back({{vertex.position.x, vertex.position.y}, color, uv});
+    }
   }
-  SDL_RenderGeometry(_renderer.get(), texture, _vertices.data(), batch.indexCount, nullptr, 0);
+  SDL_RenderSetClipRect(_renderer.get(), &run.clip);
+  if (run.texture) {
+    SDL_SetTextureBlendMode(run.texture, run.mode);
+  } else {
+    SDL_SetRenderDrawBlendMode(_renderer.get(), run.mode);
+  }
+  SDL_RenderGeometry(_renderer.get(), run.texture, _vertices.data(), static_cast<int>(_vertices.size()),
+                     nullptr, 0);
 }
 
 }  // namespace bw

@@ -31,7 +31,17 @@ class SdlWindow {
   explicit SdlWindow(const char* driver);
   void Create(const std::string& title, int width, int height, Uint32 windowFlags, Uint32 rendererFlags);
   void Draw(const DrawList& frame, Vec2 size, bool exact);
-  void DrawTriangles(const DrawList& frame, const DrawBatch& batch, SDL_Texture* texture);
+  // Batches drawn as one, in the order they were gathered.
+  struct Run {
+    SDL_Texture* texture = nullptr;
+    SDL_BlendMode mode = SDL_BLENDMODE_NONE;
+    SDL_Rect clip{};
+    Rect bounds;
+    int first = 0;
+    int last = 0;
+  };
+  void GatherRuns(const DrawList& frame, const std::vector<TextureRegion>& regions);
+  void DrawRun(const DrawList& frame, const std::vector<TextureRegion>& regions, const Run& run);
 
   Owned<SDL_Window, SDL_DestroyWindow> _window;
   Owned<SDL_Renderer, SDL_DestroyRenderer> _renderer;
@@ -40,6 +50,9 @@ class SdlWindow {
   // Offscreen, nothing waits for a frame to be shown, and a software driver would queue frame after frame,
   // each holding the textures and vertices it uses. A window's swap waits for the frame; this does the same.
   void (*_finishDrawing)() = nullptr;
+  std::vector<Run> _runs;
+  // The batch after each in its run, or -1.
+  std::vector<int> _nextInRun;
   std::vector<SDL_Vertex> _vertices;
 };
 

@@ -27,6 +27,37 @@ constexpr long FRAMES_BETWEEN_SWEEPS = 120;
 // that was let go comes back from the disk's cache of paintings, so the budget need not hold a whole map.
 constexpr std::size_t SCREENS_OF_TEXTURES = 8;
 constexpr std::size_t SMALLEST_BUDGET = std::size_t{32} << 20;
+// The frame of copied edge pixels around a painting on a page. Textures are smoothed but never shrunk
+// through smaller copies, so a pixel reaches no farther than its neighbour.
+constexpr int EDGE = 1;
+// The pages that small paintings share. A painting shares one when it is small and takes at most a fair
+// part of a page's side; a larger one would gain little, and leave no room for the many small ones.
+constexpr int PAGE_SIDE = 1024;
+constexpr std::size_t PAGE_BYTES = std::size_t{PAGE_SIDE} * PAGE_SIDE * 4;
+constexpr std::size_t MOST_PAGES = 3;
+constexpr int LONGEST_SHARED = PAGE_SIDE - 2 * EDGE;
+constexpr int LARGEST_SHARED_AREA = PAGE_SIDE * PAGE_SIDE / 6;
+
+std::size_t BytesOf(const ShelfPacker::Place& place) {
+  return static_cast<std::size_t>(place.width) * place.height * 4;
+}
+
+// The bitmap framed by copies of its edge pixels.
+std::vector<std::uint32_t> Framed(const Bitmap& bitmap) {
+  const int width = bitmap.width + 2 * EDGE;
+  const int height = bitmap.height + 2 * EDGE;
+  std::vector<std::uint32_t> framed(static_cast<std::size_t>(width) * height);
+  for (int y = 0; y < height; ++y) {
+    const std::uint32_t* row =
+        bitmap.pixels.data() +
+        static_cast<std::size_t>(std::clamp(y - EDGE, 0, bitmap.height - 1)) * bitmap.width;
+    std::uint32_t* out = framed.data() + static_cast<std::size_t>(y) * width;
+    std::fill_n(out, EDGE, row[0]);
+    std::copy_n(row, bitmap.width, out + EDGE);
+    std::fill_n(out + EDGE + bitmap.width, EDGE, row[bitmap.width - 1]);
+  }
+  return framed;
+}
 
 }  // namespace
 
@@ -50,7 +81,7 @@ void TextureCache::Preload(const Picture& picture, float scale) {
   if (!nearest || std::abs(nearest->level - level) > LEVEL_TOLERANCE) Order(picture, level, false, false);
 }
 
-const std::vector<SDL_Texture*>& TextureCache::Prepare(const DrawList& frame, bool exact) {
+const std::vector<TextureRegion>& TextureCache::Prepare(const DrawList& frame, bool exact) {
   ++_frame;
   for (const DrawBatch& batch : frame.batches) {
     if (batch.picture) OrderFor(batch, exact);
@@ -65,10 +96,18 @@ const std::vector<SDL_Texture*>& TextureCache::Prepare(const DrawList& frame, bo
   _awaited.clear();
 
   _loading = false;
-  _textures.clear();
+  _chosen.clear();
   for (const DrawBatch& batch : frame.batches)
-    _textures.push_back(batch.picture ? TextureFor(batch) : nullptr);
-  if (_bytes > _budget || _frame % FRAMES_BETWEEN_SWEEPS == 0) Evict();
+    _chosen.push_back(batch.picture ? PaintingFor(batch) : nullptr);
+  // Uploads come once every painting of the frame is marked as used, since a full page gives the place of
+  // a painting that this frame does not draw to the new one.
+  for (Painting* painting : _chosen) {
+    if (painting && painting->job) Upload(*painting);
+  }
+  _textures.clear();
+  for (const Painting* painting : _chosen)
+    _textures.push_back(painting ? RegionOf(*painting) : TextureRegion{});
+  if (_bytes > _budget || _lettingGo || _frame % FRAMES_BETWEEN_SWEEPS == 0) Evict();
   return _textures;
 }
 
@@ -83,7 +122,7 @@ int TextureCache::LevelFor(const Picture& picture, float scale) const {
 TextureCache::Entry& TextureCache::EntryFor(const Picture& picture) {
   Entry& entry = _entries[&picture];
   if (entry.picture.expired()) {
-    for (const Painting& painting : entry.paintings) _bytes -= painting.bytes;
+    for (Painting& painting : entry.paintings) Release(painting);
     entry = {picture.weak_from_this(), {}, {}};
   }
   return entry;
@@ -155,24 +194,31 @@ void TextureCache::OrderFor(const DrawBatch& batch, bool exact) {
   if (exact || first) _awaited.push_back(painting->job);
 }
 
-SDL_Texture* TextureCache::TextureFor(const DrawBatch& batch) {
+TextureCache::Painting* TextureCache::PaintingFor(const DrawBatch& batch) {
   Entry& entry = EntryFor(*batch.picture);
   const int level = LevelFor(*batch.picture, batch.scale);
   Painting* painting = Nearest(entry, level, batch.grey, true);
   if (!painting) painting = Nearest(entry, level, !batch.grey, true);
-  if (!painting) {
-    _loading = true;
-    return nullptr;
-  }
-  if (painting->job) Upload(*painting);
-  painting->lastUsed = _frame;
-  return painting->texture.get();
+  if (!painting) _loading = true;
+  if (painting) painting->lastUsed = _frame;
+  return painting;
+}
+
+TextureRegion TextureCache::RegionOf(const Painting& painting) const {
+  if (!painting.page) return {painting.texture.get()};
+  const ShelfPacker::Place& place = painting.place;
+  const auto side = static_cast<float>(PAGE_SIDE);
+  return {painting.page->texture.get(),
+          {static_cast<float>(place.x + EDGE) / side, static_cast<float>(place.y + EDGE) / side},
+          {static_cast<float>(place.width - 2 * EDGE) / side,
+           static_cast<float>(place.height - 2 * EDGE) / side}};
 }
 
 // A painting that failed stays without a texture, so that it is reported once and not tried every frame.
 void TextureCache::Upload(Painting& painting) {
   const std::shared_ptr<PaintJob> job = std::move(painting.job);
   if (!job->error.empty()) return Log::Error(job->error);
+  if (Share(painting, job->bitmap)) return;
   painting.texture.reset(SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
                                            job->width, job->height));
   if (!painting.texture) return Log::Error(std::string("Cannot make a texture: ") + SDL_GetError());
@@ -180,17 +226,85 @@ void TextureCache::Upload(Painting& painting) {
   SDL_SetTextureScaleMode(painting.texture.get(), SDL_ScaleModeLinear);
 }
 
-// Drops the paintings of pictures that are gone, then those unused for longest until there is room to spare.
+bool TextureCache::Share(Painting& painting, const Bitmap& bitmap) {
+  if (PAGE_SIDE > _largestSide || std::max(bitmap.width, bitmap.height) > LONGEST_SHARED ||
+      bitmap.width * bitmap.height > LARGEST_SHARED_AREA) {
+    return false;
+  }
+  Page* page = nullptr;
+  const std::optional<ShelfPacker::Place> place =
+      MakeRoom(page, bitmap.width + 2 * EDGE, bitmap.height + 2 * EDGE);
+  if (!place) return false;
+  const SDL_Rect rect{place->x, place->y, place->width, place->height};
+  SDL_UpdateTexture(page->texture.get(), &rect, Framed(bitmap).data(), place->width * 4);
+  _bytes -= painting.bytes;
+  painting.bytes = 0;
+  painting.page = page;
+  painting.place = *place;
+  _sharedBytes += BytesOf(*place);
+  return true;
+}
+
+// A place on a page that has room, or on a new page while there are few, or else in place of paintings
+// that this frame does not draw, the longest unused first.
+std::optional<ShelfPacker::Place> TextureCache::MakeRoom(Page*& page, int width, int height) {
+  for (const std::unique_ptr<Page>& candidate : _pages) {
+    page = candidate.get();
+    if (auto place = page->packer.Take(width, height)) return place;
+  }
+  if (_pages.size() < MOST_PAGES) {
+    Texture texture(SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
+                                      PAGE_SIDE, PAGE_SIDE));
+    if (texture) {
+      SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+      _pages.push_back(std::make_unique<Page>(Page{std::move(texture), ShelfPacker(PAGE_SIDE)}));
+      _bytes += PAGE_BYTES;
+      page = _pages.back().get();
+      return page->packer.Take(width, height);
+    }
+  }
+  std::vector<Painting*> idle;
+  for (auto& item : _entries) {
+    for (Painting& painting : item.second.paintings) {
+      if (painting.page && painting.lastUsed < _frame) idle.push_back(&painting);
+    }
+  }
+  std::ranges::sort(idle, {}, [](const Painting* painting) { return painting->lastUsed; });
+  for (Painting* painting : idle) {
+    page = painting->page;
+    Release(*painting);
+    painting->letGo = true;
+    _lettingGo = true;
+    if (auto place = page->packer.Take(width, height)) return place;
+  }
+  return std::nullopt;
+}
+
+void TextureCache::Release(Painting& painting) {
+  _bytes -= painting.bytes;
+  painting.bytes = 0;
+  if (!painting.page) return;
+  painting.page->packer.Give(painting.place);
+  _sharedBytes -= BytesOf(painting.place);
+  painting.page = nullptr;
+}
+
+// Drops the paintings of pictures that are gone and those whose place went to another, then those unused
+// for longest until there is room to spare, and then the pages left empty.
 void TextureCache::Evict() {
   std::vector<std::pair<long, std::size_t>> uses;
   for (const auto& [picture, entry] : _entries) {
     if (entry.picture.expired()) continue;
-    for (const Painting& painting : entry.paintings) uses.emplace_back(painting.lastUsed, painting.bytes);
+    for (const Painting& painting : entry.paintings) {
+      if (!painting.letGo)
+        uses.emplace_back(painting.lastUsed, painting.page ? BytesOf(painting.place) : painting.bytes);
+    }
   }
   std::ranges::sort(uses, std::greater());
   const std::size_t room = _bytes > _budget ? _budget / 8 * 7 : _budget;
   long oldestKept = 0;
-  std::size_t kept = 0;
+  // What no painting fills of the pages is held whatever is dropped.
+  std::size_t kept = _pages.size() * PAGE_BYTES - _sharedBytes;
   for (const auto& [lastUsed, bytes] : uses) {
     kept += bytes;
     if (kept <= room) continue;
@@ -200,13 +314,19 @@ void TextureCache::Evict() {
 
   for (auto& item : _entries) {
     Entry& entry = item.second;
-    std::erase_if(entry.paintings, [&](const Painting& painting) {
-      const bool drop = entry.picture.expired() || painting.lastUsed < oldestKept;
-      if (drop) _bytes -= painting.bytes;
+    std::erase_if(entry.paintings, [&](Painting& painting) {
+      const bool drop = painting.letGo || entry.picture.expired() || painting.lastUsed < oldestKept;
+      if (drop) Release(painting);
       return drop;
     });
   }
   std::erase_if(_entries, [](const auto& item) { return item.second.paintings.empty(); });
+  std::erase_if(_pages, [this](const std::unique_ptr<Page>& page) {
+    const bool empty = page->packer.IsEmpty();
+    if (empty) _bytes -= PAGE_BYTES;
+    return empty;
+  });
+  _lettingGo = false;
 }
 
 }  // namespace bw

@@ -2,22 +2,38 @@
 
 #include <SDL_render.h>
 
+#include <memory>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
 #include "platform/desktop/graphics/bitmaps.h"
 #include "platform/desktop/graphics/paint_pool.h"
+#include "platform/desktop/graphics/shelf_packer.h"
 #include "platform/draw_list.h"
 
 namespace bw {
 
 using Texture = Owned<SDL_Texture, SDL_DestroyTexture>;
 
+// Where a batch's picture lies: a whole texture of its own, or a part of a page that it shares.
+struct TextureRegion {
+  SDL_Texture* texture = nullptr;
+  // The picture's top left corner and size in the texture, from 0 to 1.
+  SDL_FPoint corner{0, 0};
+  SDL_FPoint size{1, 1};
+};
+
 // Keeps each picture painted at about the size it is drawn at, within a memory budget.
 //
 // Sizes come in levels, four to a doubling. A picture is drawn from the nearest level at hand; another
 // is painted only once it has been missed for several frames in a row, so a pulse or a pop-in paints
 // nothing. Small pictures are painted larger than drawn, which keeps them crisp between pixels.
+//
+// Small paintings share a few large pages, since every change of texture between two runs of triangles
+// costs the renderer a draw of its own. A painting on a page is framed by a copy of its edge pixels, so
+// that smoothing never reaches its neighbours. When the pages are full, the place of a painting that
+// this frame does not draw goes to the new one; a painting that fits no page keeps a texture of its own.
 class TextureCache {
  public:
   // `accelerated` renderers smooth textures and take premultiplied pixels; SDL's software one does neither.
@@ -28,18 +44,29 @@ class TextureCache {
   void Preload(const Picture& picture, float scale);
   // The texture of each batch: null for plain colour and for a picture that is not ready. With `exact`
   // it waits until every picture is painted at its own level.
-  const std::vector<SDL_Texture*>& Prepare(const DrawList& frame, bool exact);
+  const std::vector<TextureRegion>& Prepare(const DrawList& frame, bool exact);
   bool IsLoading() const { return _loading; }
 
  private:
+  struct Page {
+    Texture texture;
+    ShelfPacker packer;
+  };
   struct Painting {
     int level = 0;
     bool grey = false;
+    // Counted in the budget: the painted pixels, then a texture of its own. On a page it is nothing, since
+    // the page is counted whole.
     std::size_t bytes = 0;
     long lastUsed = 0;
-    // The job until its pixels are first drawn, then the texture.
+    // The job until its pixels are first drawn, then the texture or the place on a page.
     std::shared_ptr<PaintJob> job;
     Texture texture;
+    Page* page = nullptr;
+    // With the frame of edge pixels.
+    ShelfPacker::Place place;
+    // Its place went to another painting, and it is dropped at the end of the frame.
+    bool letGo = false;
 
     bool IsReady() const { return !job || job->done; }
   };
@@ -61,8 +88,12 @@ class TextureCache {
   Painting& Order(const Picture& picture, int level, bool grey, bool now);
   void Anticipate(const NearbyPicture& nearby);
   void OrderFor(const DrawBatch& batch, bool exact);
-  SDL_Texture* TextureFor(const DrawBatch& batch);
+  Painting* PaintingFor(const DrawBatch& batch);
+  TextureRegion RegionOf(const Painting& painting) const;
   void Upload(Painting& painting);
+  bool Share(Painting& painting, const Bitmap& bitmap);
+  std::optional<ShelfPacker::Place> MakeRoom(Page*& page, int width, int height);
+  void Release(Painting& painting);
   void Evict();
 
   SDL_Renderer* _renderer;
@@ -75,7 +106,11 @@ class TextureCache {
   bool _loading = false;
   std::unordered_map<const Picture*, Entry> _entries;
   std::vector<std::shared_ptr<PaintJob>> _awaited;
-  std::vector<SDL_Texture*> _textures;
+  std::vector<std::unique_ptr<Page>> _pages;
+  std::size_t _sharedBytes = 0;
+  bool _lettingGo = false;
+  std::vector<Painting*> _chosen;
+  std::vector<TextureRegion> _textures;
   PaintPool _pool;
 };
 
