@@ -11,6 +11,11 @@ pkg_check_modules(Media REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_mixer libr
 pkg_check_modules(Sdl REQUIRED IMPORTED_TARGET sdl2)
 pkg_check_modules(Httplib REQUIRED IMPORTED_TARGET cpp-httplib)
 
+# libcurl is loaded at the first request, not linked, so that a start does not load it and all it needs.
+add_library(bw_curl_headers INTERFACE)
+target_include_directories(bw_curl_headers SYSTEM INTERFACE ${CURL_INCLUDE_DIRS})
+target_link_libraries(bw_curl_headers INTERFACE ${CMAKE_DL_LIBS})
+
 find_path(BW_ASIO_INCLUDE_DIR asio.hpp REQUIRED)
 add_library(bw_asio INTERFACE)
 target_include_directories(bw_asio SYSTEM INTERFACE "${BW_ASIO_INCLUDE_DIR}")

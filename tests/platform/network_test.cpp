@@ -21,11 +21,19 @@ class Listener {
   }
   ~Listener() {
     HangUp();
+    for (const int earlier : _earlier) close(earlier);
     close(_socket);
   }
 
   std::string Url() const { return "http://127.0.0.1:" + std::to_string(port); }
-  bool Accept() { return (_peer = accept(_socket, nullptr, nullptr)) >= 0; }
+  // An earlier peer stays connected until the listener ends.
+  bool Accept() {
+    const int peer = accept(_socket, nullptr, nullptr);
+    if (peer < 0) return false;
+    if (_peer >= 0) _earlier.push_back(_peer);
+    _peer = peer;
+    return true;
+  }
   void Write(std::string_view bytes) { send(_peer, bytes.data(), bytes.size(), MSG_NOSIGNAL); }
   void HangUp() { close(std::exchange(_peer, -1)); }
 
@@ -43,6 +51,7 @@ class Listener {
  private:
   int _socket = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
   int _peer = -1;
+  std::vector<int> _earlier;
 };
 
 class NetworkTest : public testing::Test {
@@ -94,6 +103,26 @@ TEST_F(NetworkTest, TalksToAWebServer) {
   EXPECT_EQ(broken.status, 503);
   EXPECT_EQ(broken.body, "later");
   server.stop();
+}
+
+// The limit is set as the game loads, before the HTTP half has started.
+TEST_F(NetworkTest, ALimitSetBeforeTheFirstRequestHolds) {
+  for (const int limit : {1, 2}) {
+    DesktopNetwork limited;
+    limited.SetConnectionsPerHost(limit);
+    Listener server;
+    const HttpHandle first = limited.Send(HttpRequest::Get(server.Url()));
+    const HttpHandle second = limited.Send(HttpRequest::Get(server.Url()));
+    int connections = 0;
+    for (int tries = 0; tries < 3000 && connections < limit; ++tries, usleep(1000)) {
+      limited.Poll();
+      if (server.Accept()) ++connections;
+    }
+    usleep(200'000);
+    limited.Poll();
+    if (server.Accept()) ++connections;
+    EXPECT_EQ(connections, limit);
+  }
 }
 
 TEST_F(NetworkTest, HopelessRequestsFail) {

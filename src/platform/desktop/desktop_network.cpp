@@ -6,6 +6,7 @@
 #include <ctime>
 
 #include "base/text.h"
+#include "platform/desktop/curl_library.h"
 #include "platform/desktop/http_client.h"
 #include "platform/desktop/tcp_client.h"
 
@@ -15,6 +16,7 @@ namespace {
 constexpr const char* OFFLINE = "No internet connection";
 constexpr const char* NO_ADDRESS = "No address";
 constexpr const char* NOT_HTTP = "Not an http or https address";
+constexpr const char* NO_HTTP = "HTTP is not available";
 
 bool HasOutsideInterface() {
   ifaddrs* interfaces = nullptr;
@@ -54,7 +56,8 @@ HttpHandle DesktopNetwork::Send(HttpRequest request) {
   if (request.url.empty()) return refuse(NO_ADDRESS);
   if (!IsHttp(request.url)) return refuse(NOT_HTTP);
   if (IsForcedOffline()) return refuse(OFFLINE);
-  return Started(_http).Send(std::move(request));
+  if (!CurlLibrary::Load()) return refuse(NO_HTTP);
+  return Http().Send(std::move(request));
 }
 
 std::unique_ptr<Socket> DesktopNetwork::Connect(const std::string& host, int port) {
@@ -79,7 +82,16 @@ void DesktopNetwork::Poll() {
 }
 
 void DesktopNetwork::SetConnectionsPerHost(int limit) {
-  Started(_http).SetConnectionsPerHost(limit);
+  _connectionsPerHost = limit;
+  if (_http) _http->SetConnectionsPerHost(limit);
+}
+
+HttpClient& DesktopNetwork::Http() {
+  if (!_http) {
+    _http = std::make_unique<HttpClient>();
+    if (_connectionsPerHost) _http->SetConnectionsPerHost(*_connectionsPerHost);
+  }
+  return *_http;
 }
 
 bool DesktopNetwork::Busy() const {

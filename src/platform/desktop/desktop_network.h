@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 #include "platform/network.h"
 
@@ -25,7 +26,11 @@ class DesktopNetwork final : public Network {
  private:
   bool DetectReachable() const override;
 
+  HttpClient& Http();
+
   std::unique_ptr<HttpClient> _http;
+  // Kept until the HTTP half starts, since the game sets it as it loads, online or not.
+  std::optional<int> _connectionsPerHost;
   std::unique_ptr<TcpClient> _tcp;
   std::vector<std::pair<std::shared_ptr<HttpResponse>, const char*>> _refused;
   mutable int64_t _detectedAtSecond = -1;

@@ -1,11 +1,10 @@
 #include "platform/desktop/http_client.h"
 
-#include <curl/curl.h>
-
 #include <algorithm>
 #include <utility>
 
 #include "base/text.h"
+#include "platform/desktop/curl_library.h"
 
 namespace bw {
 namespace {
@@ -24,28 +23,28 @@ class HttpClient::Transfer {
   explicit Transfer(HttpRequest request) : _request(std::move(request)) {}
 
   void Start(CURLM* multi) {
-    _easy = curl_easy_init();
+    _easy = Curl().easyInit();
     if (!_easy) return Finish(multi, CURLE_FAILED_INIT);
     SetPolicy();
     SetRequest();
     Set(CURLOPT_PRIVATE, this);
     Set(CURLOPT_WRITEFUNCTION, &OnData);
     Set(CURLOPT_WRITEDATA, this);
-    if (curl_multi_add_handle(multi, _easy) != CURLM_OK) Finish(multi, CURLE_FAILED_INIT);
+    if (Curl().multiAddHandle(multi, _easy) != CURLM_OK) Finish(multi, CURLE_FAILED_INIT);
   }
 
   void Finish(CURLM* multi, CURLcode code) {
     long status = 0;
-    curl_easy_getinfo(_easy, CURLINFO_RESPONSE_CODE, &status);
-    curl_multi_remove_handle(multi, _easy);
-    curl_easy_cleanup(_easy);
-    curl_slist_free_all(_headers);
+    Curl().easyGetinfo(_easy, CURLINFO_RESPONSE_CODE, &status);
+    Curl().multiRemoveHandle(multi, _easy);
+    Curl().easyCleanup(_easy);
+    Curl().slistFreeAll(_headers);
 
     result.done = true;
     result.status = static_cast<int>(status);
     result.progress = code == CURLE_OK ? 1 : progress.load();
     if (code != CURLE_OK) {
-      result.error = curl_easy_strerror(code);
+      result.error = Curl().easyStrerror(code);
       result.body.clear();
     } else if (status >= 400) {
       result.error = Format("HTTP status {0}", status);
@@ -59,7 +58,7 @@ class HttpClient::Transfer {
   std::atomic<bool> cancelled = false;
 
  private:
-  void Set(CURLoption option, auto value) { curl_easy_setopt(_easy, option, value); }
+  void Set(CURLoption option, auto value) { Curl().easySetopt(_easy, option, value); }
 
   void SetPolicy() {
     Set(CURLOPT_PROTOCOLS_STR, PROTOCOLS);
@@ -90,7 +89,7 @@ class HttpClient::Transfer {
     for (const auto& [name, value] : _request.headers) {
       std::string line = name + ": " + value;
       std::erase_if(line, [](char c) { return c == '\r' || c == '\n'; });
-      _headers = curl_slist_append(_headers, line.c_str());
+      _headers = Curl().slistAppend(_headers, line.c_str());
     }
     Set(CURLOPT_HTTPHEADER, _headers);
   }
@@ -102,7 +101,7 @@ class HttpClient::Transfer {
     body.append(data, size);
 
     curl_off_t total = 0;
-    curl_easy_getinfo(transfer._easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &total);
+    Curl().easyGetinfo(transfer._easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &total);
     if (total > 0)
       transfer.progress = std::min(1.0f, static_cast<float>(body.size()) / static_cast<float>(total));
     return size;
@@ -158,12 +157,12 @@ bool HttpClient::Busy() const {
 
 void HttpClient::WakeWorker() {
   const std::lock_guard lock(_mutex);
-  if (_multi) curl_multi_wakeup(_multi);
+  if (_multi) Curl().multiWakeup(_multi);
 }
 
 void HttpClient::Work() {
-  [[maybe_unused]] static const CURLcode STARTED = curl_global_init(CURL_GLOBAL_DEFAULT);
-  CURLM* multi = curl_multi_init();
+  [[maybe_unused]] static const CURLcode STARTED = Curl().globalInit(CURL_GLOBAL_DEFAULT);
+  CURLM* multi = Curl().multiInit();
   const auto share = [this](CURLM* handle) {
     const std::lock_guard lock(_mutex);
     _multi = handle;
@@ -179,23 +178,23 @@ void HttpClient::Work() {
     for (auto& transfer : takeQueued()) running.emplace_back(std::move(transfer))->Start(multi);
 
     int count = 0;
-    curl_multi_setopt(multi, CURLMOPT_MAX_HOST_CONNECTIONS, _connectionsPerHost.load());
-    curl_multi_perform(multi, &count);
-    while (const CURLMsg* message = curl_multi_info_read(multi, &count)) {
+    Curl().multiSetopt(multi, CURLMOPT_MAX_HOST_CONNECTIONS, _connectionsPerHost.load());
+    Curl().multiPerform(multi, &count);
+    while (const CURLMsg* message = Curl().multiInfoRead(multi, &count)) {
       Transfer* transfer = nullptr;
-      curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
+      Curl().easyGetinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
       transfer->Finish(multi, message->data.result);
     }
     std::erase_if(running, [multi](const auto& transfer) {
       if (transfer->cancelled && !transfer->finished) transfer->Finish(multi, CURLE_ABORTED_BY_CALLBACK);
       return transfer->finished.load();
     });
-    curl_multi_poll(multi, nullptr, 0, IDLE_WAIT_MILLISECONDS, nullptr);
+    Curl().multiPoll(multi, nullptr, 0, IDLE_WAIT_MILLISECONDS, nullptr);
   }
 
   share(nullptr);
   for (const auto& transfer : running) transfer->Finish(multi, CURLE_ABORTED_BY_CALLBACK);
-  curl_multi_cleanup(multi);
+  Curl().multiCleanup(multi);
 }
 
 }  // namespace bw
