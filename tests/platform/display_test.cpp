@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <atomic>
+#include <cmath>
 #include <fstream>
 #include <semaphore>
 #include <sstream>
@@ -42,6 +43,25 @@ struct SolidPicture : Picture {
 
   uint32_t rgb;
   mutable std::atomic<int> paintings = 0;
+};
+
+// Clear but for a checked square off its centre, which leaves clear margins of every width; with a `speck`,
+// one nearly clear pixel in a corner leaves it no margin at all.
+struct MarginedPicture : Picture {
+  MarginedPicture(float side, bool speck) : speck(speck) { size = {side, side}; }
+
+  Bitmap Paint(int width, int height) const override {
+    Bitmap bitmap{width, height, std::vector<uint32_t>(static_cast<size_t>(width) * height, 0)};
+    for (int y = height / 3; y < height * 3 / 4; ++y) {
+      for (int x = width / 4; x < width * 5 / 6; ++x) {
+        bitmap.pixels[static_cast<size_t>(y) * width + x] = (x + y) % 2 ? 0xffff0000 : 0xff0000ff;
+      }
+    }
+    if (speck) bitmap.pixels.back() = 0x01010101;
+    return bitmap;
+  }
+
+  bool speck;
 };
 
 std::string Svg(const std::string& content, const std::string& attributes = "") {
@@ -254,6 +274,37 @@ TEST_F(DisplayTest, PicturesThatSharePagesNeitherBleedNorLoseTheirPlaces) {
   for (int quarter = 0; quarter < 4; ++quarter) InQuarter(back, *small[quarter], quarter);
   const Bitmap last = display->Capture(back);
   for (int quarter = 0; quarter < 4; ++quarter) ExpectQuarter(last, quarter, colours[quarter]);
+}
+
+// Triangles are cut down to the part of a picture that is not clear; what shows must be drawn as before.
+TEST_F(DisplayTest, APictureCutToWhatShowsLooksAsIfWhole) {
+  const auto turned = [](const Picture& picture) {
+    DrawList frame{.background = {0.2f, 0.6f, 0.2f, 1}};
+    const float turn = 0.5f;
+    const Vec2 across{std::cos(turn) * 40, std::sin(turn) * 40};
+    const Vec2 down{-across.y, across.x};
+    const Vec2 corner{30, 2};
+    for (const Vec2 uv : {Vec2{0, 0}, Vec2{1, 0}, Vec2{1, 1}, Vec2{0, 1}})
+      frame.vertices.push_back({corner + across * uv.x + down * uv.y, uv, {1, 1, 1, 0.8f}});
+    frame.indices = {0, 1, 2, 0, 2, 3};
+    // Painted much smaller than it is drawn, so that smoothing spreads each pixel wide.
+    frame.batches.push_back(
+        {.picture = &picture, .scale = 0.25f, .clip = {{}, {SIDE, SIDE}}, .indexCount = 6});
+    return frame;
+  };
+  const auto margined = std::make_shared<MarginedPicture>(16, false);
+  const auto whole = std::make_shared<MarginedPicture>(16, true);
+  const Bitmap cut = display->Capture(turned(*margined));
+  const Bitmap uncut = display->Capture(turned(*whole));
+  int coloured = 0;
+  for (std::size_t i = 0; i < cut.pixels.size(); ++i) {
+    coloured += (cut.pixels[i] & 0xff00ff) != 0;
+    for (const int shift : {16, 8, 0}) {
+      ASSERT_NEAR(cut.pixels[i] >> shift & 255, uncut.pixels[i] >> shift & 255, 2)
+          << "at " << i % cut.width << ", " << i / cut.width;
+    }
+  }
+  EXPECT_GT(coloured, 200);
 }
 
 TEST_F(DisplayTest, TextWrapsAndShrinksIntoItsBoxInEveryScript) {

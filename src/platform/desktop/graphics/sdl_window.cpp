@@ -1,6 +1,7 @@
 #include "platform/desktop/graphics/sdl_window.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <span>
 #include <stdexcept>
@@ -62,6 +63,52 @@ Rect BoundsOf(const DrawList& frame, const DrawBatch& batch) {
               Max(bounds.max, frame.vertices[index].position)};
   }
   return {Max(bounds.min, batch.clip.min), Min(bounds.max, batch.clip.max)};
+}
+
+Vec2 Clamp(Vec2 uv) {
+  return {std::clamp(uv.x, 0.0f, 1.0f), std::clamp(uv.y, 0.0f, 1.0f)};
+}
+
+bool Contains(const Rect& outer, const Rect& inner) {
+  return outer.min.x <= inner.min.x && outer.min.y <= inner.min.y && outer.max.x >= inner.max.x &&
+         outer.max.y >= inner.max.y;
+}
+
+// A triangle cut by up to four lines.
+struct Polygon {
+  int count = 0;
+  std::array<Vertex, 7> corners;
+};
+
+Vertex Between(const Vertex& a, const Vertex& b, float t) {
+  const auto mix = [t](float from, float to) { return from + (to - from) * t; };
+  return {a.position + (b.position - a.position) * t,
+          a.uv + (b.uv - a.uv) * t,
+          {mix(a.color.r, b.color.r), mix(a.color.g, b.color.g), mix(a.color.b, b.color.b),
+           mix(a.color.a, b.color.a)}};
+}
+
+// Keeps the part of the polygon where `side`, which is linear, is not negative.
+Polygon Keep(const Polygon& polygon, auto side) {
+  Polygon kept;
+  for (int i = 0; i < polygon.count; ++i) {
+    const Vertex& a = polygon.corners[i];
+    const Vertex& b = polygon.corners[(i + 1) % polygon.count];
+    const float sideA = side(a);
+    const float sideB = side(b);
+    if (sideA >= 0) kept.corners[kept.count++] = a;
+    if ((sideA >= 0) != (sideB >= 0)) kept.corners[kept.count++] = Between(a, b, sideA / (sideA - sideB));
+  }
+  return kept;
+}
+
+// The renderer spends as long on a clear pixel as on any other, so a triangle is cut down to the part of the
+// picture that shows. Colour and place vary evenly over a triangle, so what is left is drawn as before.
+Polygon CutDown(const Polygon& triangle, const Rect& seen) {
+  Polygon polygon = Keep(triangle, [&](const Vertex& v) { return v.uv.x - seen.min.x; });
+  polygon = Keep(polygon, [&](const Vertex& v) { return seen.max.x - v.uv.x; });
+  polygon = Keep(polygon, [&](const Vertex& v) { return v.uv.y - seen.min.y; });
+  return Keep(polygon, [&](const Vertex& v) { return seen.max.y - v.uv.y; });
 }
 
 SDL_Rect ToPixels(const Rect& rect) {
@@ -220,19 +267,31 @@ void SdlWindow::GatherRuns(const DrawList& frame, const std::vector<TextureRegio
   }
 }
 
+void SdlWindow::AddVertex(const Vertex& vertex, const TextureRegion& region, Blend blend) {
+  const SDL_FPoint uv{region.corner.x + vertex.uv.x * region.size.x,
+                      region.corner.y + vertex.uv.y * region.size.y};
+  const SDL_Color color = _accelerated ? Premultiplied(vertex.color, blend) : Straight(vertex.color);
+  _vertices.push_back({{vertex.position.x, vertex.position.y}, color, uv});
+}
+
 void SdlWindow::DrawRun(const DrawList& frame, const std::vector<TextureRegion>& regions, const Run& run) {
   _vertices.clear();
   for (int i = run.first; i >= 0; i = _nextInRun[i]) {
     const DrawBatch& batch = frame.batches[i];
     const TextureRegion& region = regions[i];
-    for (const int index : std::span(frame.indices).subspan(batch.firstIndex, batch.indexCount)) {
-      const Vertex& vertex = frame.vertices[index];
-      // SDL drops the whole batch when rounding has pushed a coordinate off the picture.
-      const SDL_FPoint uv{region.corner.x + std::clamp(vertex.uv.x, 0.0f, 1.0f) * region.size.x,
-                          region.corner.y + std::clamp(vertex.uv.y, 0.0f, 1.0f) * region.size.y};
-      const SDL_Color color =
-          _accelerated ? Premultiplied(vertex.color, batch.blend) : Straight(vertex.color);
-      _vertices.push_back({{vertex.position.x, vertex.position.y}, color, uv});
+    const bool whole = !batch.picture || Contains(region.seen, {{0, 0}, {1, 1}});
+    const std::span indices = std::span(frame.indices).subspan(batch.firstIndex, batch.indexCount);
+    for (std::size_t corner = 0; corner + 2 < indices.size(); corner += 3) {
+      Polygon triangle{3, {}};
+      for (std::size_t k = 0; k < 3; ++k) {
+        triangle.corners[k] = frame.vertices[indices[corner + k]];
+        // SDL drops the whole batch when rounding has pushed a coordinate off the picture.
+        triangle.corners[k].uv = Clamp(triangle.corners[k].uv);
+      }
+      const Polygon kept = whole ? triangle : CutDown(triangle, region.seen);
+      for (int k = 1; k + 1 < kept.count; ++k) {
+        for (const int at : {0, k, k + 1}) AddVertex(kept.corners[at], region, batch.blend);
+      }
     }
   }
   SDL_RenderSetClipRect(_renderer.get(), &run.clip);

@@ -42,6 +42,7 @@ class SdlWindow {
   };
   void GatherRuns(const DrawList& frame, const std::vector<TextureRegion>& regions);
   void DrawRun(const DrawList& frame, const std::vector<TextureRegion>& regions, const Run& run);
+  void AddVertex(const Vertex& vertex, const TextureRegion& region, Blend blend);
 
   Owned<SDL_Window, SDL_DestroyWindow> _window;
   Owned<SDL_Renderer, SDL_DestroyRenderer> _renderer;

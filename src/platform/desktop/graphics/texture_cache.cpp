@@ -42,6 +42,44 @@ std::size_t BytesOf(const ShelfPacker::Place& place) {
   return static_cast<std::size_t>(place.width) * place.height * 4;
 }
 
+// What of the bitmap is not wholly clear, from 0 to 1, widened by the pixel on each side that smoothing
+// reaches from. It is found from the edges inwards, so that an opaque picture costs next to nothing.
+Rect SeenPart(const Bitmap& bitmap, bool premultiplied) {
+  const int width = bitmap.width;
+  const int height = bitmap.height;
+  // With premultiplied blending even a clear pixel adds its colour.
+  const std::uint32_t shown = premultiplied ? 0xffffffff : 0xff000000;
+  const auto clear = [&](int x, int y) {
+    return (bitmap.pixels[static_cast<std::size_t>(y) * width + x] & shown) == 0;
+  };
+  const auto clearRow = [&](int y) {
+    for (int x = 0; x < width; ++x) {
+      if (!clear(x, y)) return false;
+    }
+    return true;
+  };
+  int top = 0;
+  while (top < height && clearRow(top)) ++top;
+  if (top == height) return {};
+  int bottom = height - 1;
+  while (clearRow(bottom)) --bottom;
+  const auto clearColumn = [&](int x) {
+    for (int y = top; y <= bottom; ++y) {
+      if (!clear(x, y)) return false;
+    }
+    return true;
+  };
+  int left = 0;
+  while (clearColumn(left)) ++left;
+  int right = width - 1;
+  while (clearColumn(right)) --right;
+  const auto w = static_cast<float>(width);
+  const auto h = static_cast<float>(height);
+  return {{static_cast<float>(std::max(left - 1, 0)) / w, static_cast<float>(std::max(top - 1, 0)) / h},
+          {static_cast<float>(std::min(right + 2, width)) / w,
+           static_cast<float>(std::min(bottom + 2, height)) / h}};
+}
+
 // The bitmap framed by copies of its edge pixels.
 std::vector<std::uint32_t> Framed(const Bitmap& bitmap) {
   const int width = bitmap.width + 2 * EDGE;
@@ -205,19 +243,21 @@ TextureCache::Painting* TextureCache::PaintingFor(const DrawBatch& batch) {
 }
 
 TextureRegion TextureCache::RegionOf(const Painting& painting) const {
-  if (!painting.page) return {painting.texture.get()};
+  if (!painting.page) return {painting.texture.get(), {0, 0}, {1, 1}, painting.seen};
   const ShelfPacker::Place& place = painting.place;
   const auto side = static_cast<float>(PAGE_SIDE);
-  return {painting.page->texture.get(),
-          {static_cast<float>(place.x + EDGE) / side, static_cast<float>(place.y + EDGE) / side},
-          {static_cast<float>(place.width - 2 * EDGE) / side,
-           static_cast<float>(place.height - 2 * EDGE) / side}};
+  return {
+      painting.page->texture.get(),
+      {static_cast<float>(place.x + EDGE) / side, static_cast<float>(place.y + EDGE) / side},
+      {static_cast<float>(place.width - 2 * EDGE) / side, static_cast<float>(place.height - 2 * EDGE) / side},
+      painting.seen};
 }
 
 // A painting that failed stays without a texture, so that it is reported once and not tried every frame.
 void TextureCache::Upload(Painting& painting) {
   const std::shared_ptr<PaintJob> job = std::move(painting.job);
   if (!job->error.empty()) return Log::Error(job->error);
+  painting.seen = SeenPart(job->bitmap, job->premultiplied);
   if (Share(painting, job->bitmap)) return;
   painting.texture.reset(SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
                                            job->width, job->height));

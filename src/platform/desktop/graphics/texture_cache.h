@@ -22,6 +22,9 @@ struct TextureRegion {
   // The picture's top left corner and size in the texture, from 0 to 1.
   SDL_FPoint corner{0, 0};
   SDL_FPoint size{1, 1};
+  // What of the picture is not wholly clear, from (0, 0) at its top left corner to (1, 1), widened by the
+  // reach of smoothing: nothing drawn outside it shows.
+  Rect seen{{0, 0}, {1, 1}};
 };
 
 // Keeps each picture painted at about the size it is drawn at, within a memory budget.
@@ -67,6 +70,7 @@ class TextureCache {
     ShelfPacker::Place place;
     // Its place went to another painting, and it is dropped at the end of the frame.
     bool letGo = false;
+    Rect seen{{0, 0}, {1, 1}};
 
     bool IsReady() const { return !job || job->done; }
   };
