@@ -4,6 +4,7 @@
 #include <openssl/rand.h>
 
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cstdint>
 #include <cstring>
@@ -109,13 +110,27 @@ std::string Sha256Hex(std::string_view data) {
 }
 
 // The progress record, some hundreds of kilobytes, is encoded at every save in the middle of play: a table
-// of every pair of letters turns three bytes into four with two look-ups, over three times as fast as
-// OpenSSL's letter-by-letter encoder.
+// of every pair of letters turns three bytes into four with two look-ups, several times as fast as OpenSSL's
+// letter-by-letter encoder.
 std::string ToBase64(std::string_view data) {
   std::string text((data.size() + 2) / 3 * 4, '=');
   const unsigned char* in = Bytes(data);
   char* out = text.data();
-  for (const unsigned char* const end = in + data.size() / 3 * 3; in != end; in += 3, out += 4) {
+  const unsigned char* const end = in + data.size() / 3 * 3;
+  // Six bytes at a time, read as a word of eight.
+  for (; end - in >= 8; in += 6, out += 8) {
+    uint64_t word = 0;
+    std::memcpy(&word, in, sizeof word);
+    if constexpr (std::endian::native == std::endian::little) word = __builtin_bswap64(word);
+    uint64_t letters = 0;
+    for (int pair = 0; pair < 4; ++pair) {
+      uint16_t two = 0;
+      std::memcpy(&two, &BASE64_PAIRS[word >> (52 - 12 * pair) & 0xFFF], sizeof two);
+      letters |= uint64_t{two} << (std::endian::native == std::endian::little ? 16 * pair : 48 - 16 * pair);
+    }
+    std::memcpy(out, &letters, sizeof letters);
+  }
+  for (; in != end; in += 3, out += 4) {
     const uint32_t group = uint32_t{in[0]} << 16 | uint32_t{in[1]} << 8 | in[2];
     std::memcpy(out, &BASE64_PAIRS[group >> 12], 2);
     std::memcpy(out + 2, &BASE64_PAIRS[group & 0xFFF], 2);

@@ -85,6 +85,10 @@ JsonWriter& JsonWriter::Raw(std::string_view json) {
   return *this;
 }
 
+JsonWriter::JsonWriter(Style style, std::string room) : _text(std::move(room)), _style(style) {
+  _text.resize(_text.capacity());
+}
+
 JsonWriter& JsonWriter::Reserve(size_t bytes) {
   if (_text.size() < bytes) _text.resize(bytes);
   return *this;

@@ -18,6 +18,8 @@ class JsonWriter {
   enum class Style { CompactAscii, Readable };
 
   explicit JsonWriter(Style style = Style::CompactAscii) : _style(style) {}
+  // Writes into the memory of a string that is no longer needed, such as an earlier text of the same kind.
+  JsonWriter(Style style, std::string room);
 
   JsonWriter& BeginObject() { return Open('{'); }
   JsonWriter& EndObject() { return Close('}'); }

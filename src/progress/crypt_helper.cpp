@@ -36,7 +36,7 @@ std::string CryptHelper::Encrypt(std::string_view text, int key) {
   return Cipher::ToBase64(EncryptOrDecrypt(text, key));
 }
 
-std::string CryptHelper::EncryptInPlace(std::string text, int key) {
+std::string CryptHelper::EncryptInPlace(std::string& text, int key) {
   if (!AreUnitsBytes(text, key)) return Encrypt(text, key);
   ScrambleBytes(text, key);
   return Cipher::ToBase64(text);

@@ -14,8 +14,8 @@ class CryptHelper {
   static int KeyFromSettings(std::string_view name);
 
   static std::string Encrypt(std::string_view text, int key);
-  // The same, scrambling the text it is given rather than a copy.
-  static std::string EncryptInPlace(std::string text, int key);
+  // The same, scrambling the text it is given rather than a copy, and leaving it scrambled.
+  static std::string EncryptInPlace(std::string& text, int key);
   // Nothing when the text is not Base64.
   static std::optional<std::string> Decrypt(std::string_view text, int key);
   // Its own inverse.

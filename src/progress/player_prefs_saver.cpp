@@ -16,6 +16,13 @@
 namespace bw {
 namespace {
 
+// What one save of the progress record leaves to the next. The record's text, a quarter of a megabyte, would
+// otherwise take fresh memory from the system at every save, which costs more than writing it does.
+struct RecordSaves {
+  SeasonTexts seasons;
+  std::string room;
+};
+
 // The parser's own message quotes the text, which may hold a token, so it stays out of the log.
 Json DecodeObject(const std::string& stored, int secret) {
   const auto text = CryptHelper::Decrypt(stored, secret);
@@ -52,7 +59,7 @@ std::optional<std::string> PlayerPrefsSaver::Decrypt(std::string_view text) {
 }
 
 void PlayerPrefsSaver::WriteScrambled(std::string_view key, std::string text, Flush flush, int secret) {
-  GetStore().SetString(key, CryptHelper::EncryptInPlace(std::move(text), secret));
+  GetStore().SetString(key, CryptHelper::EncryptInPlace(text, secret));
   // The store holds the text until it is written; the disk is the store's thread's to wait for.
   if (flush == Flush::Now) GetStore().FlushSoon();
 }
@@ -75,7 +82,11 @@ bool PlayerPrefsSaver::IsHaveUserData() {
 }
 
 void PlayerPrefsSaver::WriteUserData(const UserData& data) {
-  WriteScrambled(USER_DATA_KEY, data.ToJsonString(&GameLocal<SeasonTexts>()), Flush::Now);
+  RecordSaves& saves = GameLocal<RecordSaves>();
+  std::string text = data.ToJsonString(&saves.seasons, std::move(saves.room));
+  GetStore().SetString(USER_DATA_KEY, CryptHelper::EncryptInPlace(text, SecretKey()));
+  saves.room = std::move(text);
+  GetStore().FlushSoon();
 }
 
 UserData PlayerPrefsSaver::ReadUserData() {

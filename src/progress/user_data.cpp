@@ -256,10 +256,10 @@ void UserData::ResetSeasons() {
   SurplusSeasons.clear();
 }
 
-std::string UserData::ToJsonString(SeasonTexts* texts) const {
+std::string UserData::ToJsonString(SeasonTexts* texts, std::string room) const {
   // A season of passed levels takes some 900 bytes, and the other fields a few hundred together.
   constexpr size_t SEASON_BYTES = 1024;
-  JsonWriter writer;
+  JsonWriter writer(JsonWriter::Style::CompactAscii, std::move(room));
   writer.Reserve((Seasons.size() + SurplusSeasons.size() + 4) * SEASON_BYTES).BeginObject();
   for (const Field& field : FIELDS) std::visit(FieldWriter{*this, writer.Key(field.key), texts}, field.form);
   return writer.EndObject().Take();

@@ -39,7 +39,8 @@ struct UserData {
   void ResetSeasons();
 
   // With `texts`, the seasons that are as they were at its last use are copied from it.
-  std::string ToJsonString(SeasonTexts* texts = nullptr) const;
+  // The text is written into `room`'s memory.
+  std::string ToJsonString(SeasonTexts* texts = nullptr, std::string room = {}) const;
   // An absent key reads as 0, false or empty, not as a new player's value. A value out of range comes back
   // to its bound, and one that can't be used leaves its field as it was; each is logged. Throws JsonError
   // for what is no object at all.

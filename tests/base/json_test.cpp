@@ -106,6 +106,9 @@ TEST(JsonWriter, GrowsPastTheRoomItWasGiven) {
     EXPECT_EQ(read[3000].AsLong(), INT64_MAX);
     EXPECT_EQ(writer.Take(), "") << "taking leaves the writer empty";
   }
+  // A text written in the memory of an earlier one holds nothing of it.
+  JsonWriter again(JsonWriter::Style::CompactAscii, std::string(5000, 'x'));
+  EXPECT_EQ(again.BeginArray().Value(1).EndArray().Take(), "[1]");
 }
 
 }  // namespace

@@ -43,7 +43,8 @@ TEST(CryptHelper, ScramblesUtf16Units) {
   for (const int key : {1, 73, 128, 1023}) {
     for (const std::string text : {"", "plain I", "ёж \U0001F994"}) {
       EXPECT_EQ(CryptHelper::Decrypt(CryptHelper::Encrypt(text, key), key), text);
-      EXPECT_EQ(CryptHelper::EncryptInPlace(text, key), CryptHelper::Encrypt(text, key));
+      std::string scrambled = text;
+      EXPECT_EQ(CryptHelper::EncryptInPlace(scrambled, key), CryptHelper::Encrypt(text, key));
     }
   }
   EXPECT_FALSE(CryptHelper::Decrypt("not Base64!", 1));

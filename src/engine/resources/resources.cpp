@@ -61,6 +61,20 @@ std::vector<std::string> Resources::PictureNames(std::string_view group) const {
   return names;
 }
 
+void Resources::ReadPicturesOf(const Blueprint& blueprint) {
+  for (const ComponentBlueprint& component : blueprint.components) {
+    const Json& properties = component.properties;
+    if (!properties.IsObject()) continue;
+    if (const Json& name = properties["picture"]; name.IsString()) FindPicture(name.AsString());
+    if (const Json& names = properties["pictures"]; names.IsArray()) {
+      for (const Json& name : names.Items()) {
+        if (name.IsString()) FindPicture(name.AsString());
+      }
+    }
+  }
+  for (const Blueprint& child : blueprint.children) ReadPicturesOf(child);
+}
+
 const Blueprint& Resources::GetBlueprint(std::string_view name) {
   if (const auto known = _blueprints.find(name); known != _blueprints.end()) return *known->second;
   auto blueprint = std::make_unique<Blueprint>(Blueprint::Load(name, *this, _registry));

@@ -35,6 +35,8 @@ class Resources {
 
   // The template templates/<name>.json with everything that it builds on merged in.
   const Blueprint& GetBlueprint(std::string_view name);
+  // Loads the pictures that the template's components name, so that building it later finds them ready.
+  void ReadPicturesOf(const Blueprint& blueprint);
 
  private:
   template <class T>

@@ -1,3 +1,6 @@
+#include <optional>
+#include <utility>
+
 #include "app/app_controller.h"
 #include "base/log.h"
 #include "base/text.h"
@@ -116,15 +119,20 @@ OpenedLevelData UserDataHolder::GetOpenedLevel() {
   OpenedLevelData opened{.Conches = std::vector<int>(seasons.size())};
   if (!IsLevelPassed(0, 0)) return opened;
 
+  // Asked for as windows open, so the way on is looked up once, from the last level passed.
+  std::optional<std::pair<int, int>> last;
   for (std::size_t season = 0; season < seasons.size(); ++season) {
     if (!seasons[season].IsOpened) continue;
     for (std::size_t level = 0; level < seasons[season].Levels.size(); ++level) {
       if (!seasons[season].Levels[level].IsPassed()) continue;
-      const NextLevelData next = GetNextLevel(static_cast<int>(season), static_cast<int>(level));
-      opened.OpenedSeason = next.NextSeason;
-      opened.OpenedLevel = next.NextLevel;
+      last = {static_cast<int>(season), static_cast<int>(level)};
       ++opened.Conches[season];
     }
+  }
+  if (last) {
+    const NextLevelData next = GetNextLevel(last->first, last->second);
+    opened.OpenedSeason = next.NextSeason;
+    opened.OpenedLevel = next.NextLevel;
   }
   return opened;
 }

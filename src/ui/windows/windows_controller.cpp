@@ -39,7 +39,10 @@ std::string WindowsController::GetWindowPath(WindowType type) const {
 }
 
 void WindowsController::PrepareWindow(WindowType type) const {
-  Log::Guard([&] { GetResources().GetBlueprint(GetWindowPath(type)); });
+  Log::Guard([&] {
+    Resources& resources = GetResources();
+    resources.ReadPicturesOf(resources.GetBlueprint(GetWindowPath(type)));
+  });
 }
 
 BaseWindow* WindowsController::ShowWindow(WindowType type) {
