@@ -6,15 +6,17 @@ find_package(nlohmann_json REQUIRED)
 find_package(CURL REQUIRED)
 find_package(SQLite3 REQUIRED)
 find_package(PkgConfig REQUIRED)
-pkg_check_modules(Media REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_mixer librsvg-2.0 pangocairo)
+pkg_check_modules(Media REQUIRED IMPORTED_TARGET sdl2 SDL2_mixer librsvg-2.0 pangocairo)
 # The floor that bench measures the game against is a bare window, and links SDL alone.
 pkg_check_modules(Sdl REQUIRED IMPORTED_TARGET sdl2)
 pkg_check_modules(Httplib REQUIRED IMPORTED_TARGET cpp-httplib)
 
-# libcurl is loaded at the first request, not linked, so that a start does not load it and all it needs.
-add_library(bw_curl_headers INTERFACE)
-target_include_directories(bw_curl_headers SYSTEM INTERFACE ${CURL_INCLUDE_DIRS})
-target_link_libraries(bw_curl_headers INTERFACE ${CMAKE_DL_LIBS})
+# libcurl and SDL_image are loaded when first needed, not linked, so that a start does not load them and all
+# they need.
+pkg_check_modules(SdlImage REQUIRED SDL2_image)
+add_library(bw_loaded_later INTERFACE)
+target_include_directories(bw_loaded_later SYSTEM INTERFACE ${CURL_INCLUDE_DIRS} ${SdlImage_INCLUDE_DIRS})
+target_link_libraries(bw_loaded_later INTERFACE ${CMAKE_DL_LIBS})
 
 find_path(BW_ASIO_INCLUDE_DIR asio.hpp REQUIRED)
 add_library(bw_asio INTERFACE)

@@ -1,7 +1,11 @@
 #include "platform/desktop/graphics/photo_picture.h"
 
 #include <SDL_image.h>
+#include <dlfcn.h>
 
+#include <string>
+
+#include "base/log.h"
 #include "platform/desktop/graphics/bitmaps.h"
 
 namespace bw {
@@ -10,6 +14,36 @@ namespace {
 using Surface = Owned<SDL_Surface, SDL_FreeSurface>;
 
 constexpr std::uint32_t LARGEST_SIDE = 4096;
+constexpr const char* IMAGE_LIBRARY = "libSDL2_image-2.0.so.0";
+
+// SDL_image is loaded at the first photo, not linked: only downloads are photos, and with the libraries it
+// brings it would add to what every start loads before its first line runs.
+struct ImageLibrary {
+  decltype(&IMG_LoadPNG_RW) loadPng = nullptr;
+  decltype(&IMG_LoadJPG_RW) loadJpeg = nullptr;
+};
+
+const ImageLibrary* OpenImageLibrary() {
+  void* library = dlopen(IMAGE_LIBRARY, RTLD_NOW | RTLD_LOCAL);
+  if (!library) {
+    Log::Error(std::string("Cannot load ") + IMAGE_LIBRARY + ": " + dlerror());
+    return nullptr;
+  }
+  static ImageLibrary image;
+  image.loadPng = reinterpret_cast<decltype(image.loadPng)>(dlsym(library, "IMG_LoadPNG_RW"));
+  image.loadJpeg = reinterpret_cast<decltype(image.loadJpeg)>(dlsym(library, "IMG_LoadJPG_RW"));
+  if (!image.loadPng || !image.loadJpeg) {
+    Log::Error(std::string(IMAGE_LIBRARY) + " cannot decode photos");
+    return nullptr;
+  }
+  return &image;
+}
+
+// Loaded once; null, with the reason logged, when it cannot be.
+const ImageLibrary* LoadImageLibrary() {
+  static const ImageLibrary* const loaded = OpenImageLibrary();
+  return loaded;
+}
 
 class Photo final : public Picture {
  public:
@@ -68,9 +102,11 @@ bool IsSaneJpeg(std::string_view bytes) {
 PicturePtr DecodePhoto(std::string_view bytes) {
   const bool png = IsSanePng(bytes);
   if (!png && !IsSaneJpeg(bytes)) return nullptr;
+  const ImageLibrary* image = LoadImageLibrary();
+  if (!image) return nullptr;
   const Owned<SDL_RWops, SDL_RWclose> source(
       SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())));
-  const Surface decoded(png ? IMG_LoadPNG_RW(source.get()) : IMG_LoadJPG_RW(source.get()));
+  const Surface decoded(png ? image->loadPng(source.get()) : image->loadJpeg(source.get()));
   if (!decoded) return nullptr;
   const Surface argb(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_ARGB8888, 0));
   if (!argb) return nullptr;
