@@ -276,9 +276,10 @@ TEST_F(DisplayTest, PicturesThatSharePagesNeitherBleedNorLoseTheirPlaces) {
   for (int quarter = 0; quarter < 4; ++quarter) ExpectQuarter(last, quarter, colours[quarter]);
 }
 
-// Triangles are cut down to the part of a picture that is not clear; what shows must be drawn as before.
+// Triangles are cut down to the part of a picture that is not clear, a rectangle's two as one; what shows
+// must be drawn as before.
 TEST_F(DisplayTest, APictureCutToWhatShowsLooksAsIfWhole) {
-  const auto turned = [](const Picture& picture) {
+  const auto turned = [](const Picture& picture, const std::vector<int>& indices) {
     DrawList frame{.background = {0.2f, 0.6f, 0.2f, 1}};
     const float turn = 0.5f;
     const Vec2 across{std::cos(turn) * 40, std::sin(turn) * 40};
@@ -286,7 +287,7 @@ TEST_F(DisplayTest, APictureCutToWhatShowsLooksAsIfWhole) {
     const Vec2 corner{30, 2};
     for (const Vec2 uv : {Vec2{0, 0}, Vec2{1, 0}, Vec2{1, 1}, Vec2{0, 1}})
       frame.vertices.push_back({corner + across * uv.x + down * uv.y, uv, {1, 1, 1, 0.8f}});
-    frame.indices = {0, 1, 2, 0, 2, 3};
+    frame.indices = indices;
     // Painted much smaller than it is drawn, so that smoothing spreads each pixel wide.
     frame.batches.push_back(
         {.picture = &picture, .scale = 0.25f, .clip = {{}, {SIDE, SIDE}}, .indexCount = 6});
@@ -294,17 +295,20 @@ TEST_F(DisplayTest, APictureCutToWhatShowsLooksAsIfWhole) {
   };
   const auto margined = std::make_shared<MarginedPicture>(16, false);
   const auto whole = std::make_shared<MarginedPicture>(16, true);
-  const Bitmap cut = display->Capture(turned(*margined));
-  const Bitmap uncut = display->Capture(turned(*whole));
-  int coloured = 0;
-  for (std::size_t i = 0; i < cut.pixels.size(); ++i) {
-    coloured += (cut.pixels[i] & 0xff00ff) != 0;
-    for (const int shift : {16, 8, 0}) {
-      ASSERT_NEAR(cut.pixels[i] >> shift & 255, uncut.pixels[i] >> shift & 255, 2)
-          << "at " << i % cut.width << ", " << i / cut.width;
+  for (const std::vector<int>& indices : {std::vector{0, 1, 2, 0, 2, 3}, std::vector{0, 1, 2, 2, 3, 0}}) {
+    const Bitmap cut = display->Capture(turned(*margined, indices));
+    const Bitmap uncut = display->Capture(turned(*whole, indices));
+    int coloured = 0;
+    for (std::size_t i = 0; i < cut.pixels.size(); ++i) {
+      coloured += (cut.pixels[i] & 0xff00ff) != 0;
+      for (const int shift : {16, 8, 0}) {
+        ASSERT_NEAR(cut.pixels[i] >> shift & 255, uncut.pixels[i] >> shift & 255, 2)
+            << "at " << i % cut.width << ", " << i / cut.width << " drawn as "
+            << testing::PrintToString(indices);
+      }
     }
+    EXPECT_GT(coloured, 200);
   }
-  EXPECT_GT(coloured, 200);
 }
 
 TEST_F(DisplayTest, TextWrapsAndShrinksIntoItsBoxInEveryScript) {

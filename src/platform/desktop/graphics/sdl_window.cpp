@@ -274,6 +274,44 @@ void SdlWindow::AddVertex(const Vertex& vertex, const TextureRegion& region, Ble
   _vertices.push_back({{vertex.position.x, vertex.position.y}, color, uv});
 }
 
+// A picture's rectangle, as two triangles that share a diagonal, stays two triangles when cut down to what
+// shows, which spares the renderer the corners of the triangles that cutting each alone would make.
+bool SdlWindow::AddCutQuad(const DrawList& frame, std::span<const int> indices, const TextureRegion& region,
+                           Blend blend) {
+  if (indices[3] != indices[0] || indices[4] != indices[2]) return false;
+  std::array<Vertex, 4> corners;
+  for (const auto [k, index] : {std::pair{0, 0}, {1, 1}, {2, 2}, {3, 5}}) {
+    corners[k] = frame.vertices[indices[index]];
+    corners[k].uv = Clamp(corners[k].uv);
+  }
+  const std::array<Vertex, 4> given = corners;
+  const auto& [a, b, c, d] = given;
+  const auto same = [](Color x, Color y) { return x.r == y.r && x.g == y.g && x.b == y.b && x.a == y.a; };
+  if (!same(a.color, b.color) || !same(a.color, c.color) || !same(a.color, d.color)) return false;
+  // The corners' places must be an even map of their points of the picture.
+  const Vec2 skew = a.position + c.position - b.position - d.position;
+  if (std::abs(skew.x) > 0.01f || std::abs(skew.y) > 0.01f || a.uv + c.uv != b.uv + d.uv) return false;
+  const Vec2 along = b.uv - a.uv;
+  const Vec2 down = d.uv - a.uv;
+  const bool upright = along.y == 0 && down.x == 0 && along.x != 0 && down.y != 0;
+  const bool turned = along.x == 0 && down.y == 0 && along.y != 0 && down.x != 0;
+  if (!upright && !turned) return false;
+
+  const Rect part{Max(Min(a.uv, c.uv), region.seen.min), Min(Max(a.uv, c.uv), region.seen.max)};
+  if (part.min.x >= part.max.x || part.min.y >= part.max.y) return true;
+  for (Vertex& corner : corners) {
+    const Vec2 uv{std::clamp(corner.uv.x, part.min.x, part.max.x),
+                  std::clamp(corner.uv.y, part.min.y, part.max.y)};
+    const Vec2 offset = uv - a.uv;
+    const float s = upright ? offset.x / along.x : offset.y / along.y;
+    const float t = upright ? offset.y / down.y : offset.x / down.x;
+    corner.position = a.position + (b.position - a.position) * s + (d.position - a.position) * t;
+    corner.uv = uv;
+  }
+  for (const int k : {0, 1, 2, 0, 2, 3}) AddVertex(corners[k], region, blend);
+  return true;
+}
+
 void SdlWindow::DrawRun(const DrawList& frame, const std::vector<TextureRegion>& regions, const Run& run) {
   _vertices.clear();
   for (int i = run.first; i >= 0; i = _nextInRun[i]) {
@@ -282,6 +320,11 @@ void SdlWindow::DrawRun(const DrawList& frame, const std::vector<TextureRegion>&
     const bool whole = !batch.picture || Contains(region.seen, {{0, 0}, {1, 1}});
     const std::span indices = std::span(frame.indices).subspan(batch.firstIndex, batch.indexCount);
     for (std::size_t corner = 0; corner + 2 < indices.size(); corner += 3) {
+      if (!whole && corner + 5 < indices.size() &&
+          AddCutQuad(frame, indices.subspan(corner, 6), region, batch.blend)) {
+        corner += 3;
+        continue;
+      }
       Polygon triangle{3, {}};
       for (std::size_t k = 0; k < 3; ++k) {
         triangle.corners[k] = frame.vertices[indices[corner + k]];

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,8 @@ class SdlWindow {
   void GatherRuns(const DrawList& frame, const std::vector<TextureRegion>& regions);
   void DrawRun(const DrawList& frame, const std::vector<TextureRegion>& regions, const Run& run);
   void AddVertex(const Vertex& vertex, const TextureRegion& region, Blend blend);
+  bool AddCutQuad(const DrawList& frame, std::span<const int> indices, const TextureRegion& region,
+                  Blend blend);
 
   Owned<SDL_Window, SDL_DestroyWindow> _window;
   Owned<SDL_Renderer, SDL_DestroyRenderer> _renderer;
