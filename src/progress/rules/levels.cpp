@@ -59,8 +59,7 @@ EndBattleResult UserDataHolder::EndBattle(const LevelEndData& data) {
 
   result.levelWinData = data;
   if (!data.IsSpecial) {
-    // The save below keeps the flag too: a save of its own would write the whole record twice in one frame.
-    if (data.Season == 0 && data.LevelNumber == 0) Data().TutorialNormalModeComplete = true;
+    if (data.Season == 0 && data.LevelNumber == 0) ReportNormalModeTutorialComplete();
     RecordMapWin(data, result);
   }
   GiveLifeBack();
