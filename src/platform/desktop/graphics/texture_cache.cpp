@@ -30,8 +30,9 @@ constexpr std::size_t SMALLEST_BUDGET = std::size_t{32} << 20;
 // The frame of copied edge pixels around a painting on a page. Textures are smoothed but never shrunk
 // through smaller copies, so a pixel reaches no farther than its neighbour.
 constexpr int EDGE = 1;
-// The pages that small paintings share. A painting shares one when it is small and takes at most a fair
-// part of a page's side; a larger one would gain little, and leave no room for the many small ones.
+// The pages that small paintings share: a level's pieces, its head-up display and its mascot's parts fit in
+// two or three. A painting larger than a sixth of a page would gain little, and leave no room for the many
+// small ones.
 constexpr int PAGE_SIDE = 1024;
 constexpr std::size_t PAGE_BYTES = std::size_t{PAGE_SIDE} * PAGE_SIDE * 4;
 constexpr std::size_t MOST_PAGES = 3;
