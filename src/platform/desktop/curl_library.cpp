@@ -1,48 +1,30 @@
 #include "platform/desktop/curl_library.h"
 
-#include <dlfcn.h>
-
-#include <string>
-
-#include "base/log.h"
+#include "platform/desktop/late_library.h"
 
 namespace bw {
 namespace {
 
-constexpr const char* LIBRARY = "libcurl.so.4";
-
-template <class Call>
-bool Find(void* library, const char* name, Call& call) {
-  call = reinterpret_cast<Call>(dlsym(library, name));
-  if (!call) Log::Error(std::string("libcurl has no ") + name);
-  return call != nullptr;
-}
-
 const CurlLibrary* Open() {
-  void* library = dlopen(LIBRARY, RTLD_NOW | RTLD_LOCAL);
-  if (!library) {
-    Log::Error(std::string("Cannot load ") + LIBRARY + ": " + dlerror());
-    return nullptr;
-  }
+  const LateLibrary library("libcurl.so.4");
   static CurlLibrary curl;
-  const bool complete = Find(library, "curl_global_init", curl.globalInit) &&
-                        Find(library, "curl_easy_init", curl.easyInit) &&
-                        Find(library, "curl_easy_setopt", curl.easySetopt) &&
-                        Find(library, "curl_easy_getinfo", curl.easyGetinfo) &&
-                        Find(library, "curl_easy_cleanup", curl.easyCleanup) &&
-                        Find(library, "curl_easy_strerror", curl.easyStrerror) &&
-                        Find(library, "curl_multi_init", curl.multiInit) &&
-                        Find(library, "curl_multi_setopt", curl.multiSetopt) &&
-                        Find(library, "curl_multi_add_handle", curl.multiAddHandle) &&
-                        Find(library, "curl_multi_remove_handle", curl.multiRemoveHandle) &&
-                        Find(library, "curl_multi_perform", curl.multiPerform) &&
-                        Find(library, "curl_multi_info_read", curl.multiInfoRead) &&
-                        Find(library, "curl_multi_poll", curl.multiPoll) &&
-                        Find(library, "curl_multi_wakeup", curl.multiWakeup) &&
-                        Find(library, "curl_multi_cleanup", curl.multiCleanup) &&
-                        Find(library, "curl_slist_append", curl.slistAppend) &&
-                        Find(library, "curl_slist_free_all", curl.slistFreeAll);
-  // The library stays loaded to the end, as a linked one would.
+  const bool complete = library.Opened() && library.Find("curl_global_init", curl.globalInit) &&
+                        library.Find("curl_easy_init", curl.easyInit) &&
+                        library.Find("curl_easy_setopt", curl.easySetopt) &&
+                        library.Find("curl_easy_getinfo", curl.easyGetinfo) &&
+                        library.Find("curl_easy_cleanup", curl.easyCleanup) &&
+                        library.Find("curl_easy_strerror", curl.easyStrerror) &&
+                        library.Find("curl_multi_init", curl.multiInit) &&
+                        library.Find("curl_multi_setopt", curl.multiSetopt) &&
+                        library.Find("curl_multi_add_handle", curl.multiAddHandle) &&
+                        library.Find("curl_multi_remove_handle", curl.multiRemoveHandle) &&
+                        library.Find("curl_multi_perform", curl.multiPerform) &&
+                        library.Find("curl_multi_info_read", curl.multiInfoRead) &&
+                        library.Find("curl_multi_poll", curl.multiPoll) &&
+                        library.Find("curl_multi_wakeup", curl.multiWakeup) &&
+                        library.Find("curl_multi_cleanup", curl.multiCleanup) &&
+                        library.Find("curl_slist_append", curl.slistAppend) &&
+                        library.Find("curl_slist_free_all", curl.slistFreeAll);
   return complete ? &curl : nullptr;
 }
 

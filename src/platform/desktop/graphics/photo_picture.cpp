@@ -1,12 +1,9 @@
 #include "platform/desktop/graphics/photo_picture.h"
 
 #include <SDL_image.h>
-#include <dlfcn.h>
 
-#include <string>
-
-#include "base/log.h"
 #include "platform/desktop/graphics/bitmaps.h"
+#include "platform/desktop/late_library.h"
 
 namespace bw {
 namespace {
@@ -14,8 +11,6 @@ namespace {
 using Surface = Owned<SDL_Surface, SDL_FreeSurface>;
 
 constexpr std::uint32_t LARGEST_SIDE = 4096;
-constexpr const char* IMAGE_LIBRARY = "libSDL2_image-2.0.so.0";
-
 // SDL_image is loaded at the first photo, not linked: only downloads are photos, and with the libraries it
 // brings it would add to what every start loads before its first line runs.
 struct ImageLibrary {
@@ -24,19 +19,11 @@ struct ImageLibrary {
 };
 
 const ImageLibrary* OpenImageLibrary() {
-  void* library = dlopen(IMAGE_LIBRARY, RTLD_NOW | RTLD_LOCAL);
-  if (!library) {
-    Log::Error(std::string("Cannot load ") + IMAGE_LIBRARY + ": " + dlerror());
-    return nullptr;
-  }
+  const LateLibrary library("libSDL2_image-2.0.so.0");
   static ImageLibrary image;
-  image.loadPng = reinterpret_cast<decltype(image.loadPng)>(dlsym(library, "IMG_LoadPNG_RW"));
-  image.loadJpeg = reinterpret_cast<decltype(image.loadJpeg)>(dlsym(library, "IMG_LoadJPG_RW"));
-  if (!image.loadPng || !image.loadJpeg) {
-    Log::Error(std::string(IMAGE_LIBRARY) + " cannot decode photos");
-    return nullptr;
-  }
-  return &image;
+  const bool complete = library.Opened() && library.Find("IMG_LoadPNG_RW", image.loadPng) &&
+                        library.Find("IMG_LoadJPG_RW", image.loadJpeg);
+  return complete ? &image : nullptr;
 }
 
 // Loaded once; null, with the reason logged, when it cannot be.
