@@ -1,8 +1,10 @@
 #include "platform/desktop/desktop_display.h"
 
 #include <chrono>
+#include <cstdlib>
 #include <future>
 #include <thread>
+#include <vector>
 
 #include "base/log.h"
 #include "platform/desktop/graphics/paint_cache.h"
@@ -17,6 +19,33 @@ namespace {
 
 using namespace std::chrono_literals;
 using EventType = DisplayEvent::Type;
+
+// The first frame's textures take memory the system has never handed out, and the driver pays a fault for
+// each of its pages. While the window opens the game's thread has nothing to do, so it takes that memory
+// from the system itself and gives it back to the allocator, from which the textures then take it.
+// Giving back a block the size of the menu's backdrop makes the allocator keep blocks up to that size,
+// as it does anyway once the first painting that size is let go.
+constexpr std::size_t LARGEST_KEPT_BLOCK = std::size_t{8} << 20;
+// The allocator returns to the system what lies free beyond twice that.
+constexpr std::size_t TOUCHED_BYTES = std::size_t{15} << 20;
+constexpr std::size_t TOUCHED_BLOCK = std::size_t{1} << 20;
+constexpr std::size_t SYSTEM_PAGE = 4096;
+
+template <class Result>
+void TouchMemoryUntil(const std::future<Result>& ready) {
+  // Through a volatile pointer, which the compiler may not leave out with the allocation.
+  void* volatile largest = std::malloc(LARGEST_KEPT_BLOCK);
+  std::free(largest);
+  std::vector<void*> blocks;
+  blocks.reserve(TOUCHED_BYTES / TOUCHED_BLOCK);
+  while (blocks.size() < TOUCHED_BYTES / TOUCHED_BLOCK && ready.wait_for(0s) != std::future_status::ready) {
+    auto* block = static_cast<volatile char*>(std::malloc(TOUCHED_BLOCK));
+    if (!block) break;
+    for (std::size_t at = 0; at < TOUCHED_BLOCK; at += SYSTEM_PAGE) block[at] = 0;
+    blocks.push_back(const_cast<char*>(block));
+  }
+  for (void* block : blocks) std::free(block);
+}
 
 // What a window and an offscreen display have in common.
 class DesktopDisplay : public Display {
@@ -94,7 +123,10 @@ class OffscreenDisplay final : public DesktopDisplay {
 
  private:
   SdlWindow& Window() override {
-    if (_opening.valid()) _window = _opening.get();
+    if (_opening.valid()) {
+      TouchMemoryUntil(_opening);
+      _window = _opening.get();
+    }
     if (!_window) _window = SdlWindow::OpenOffscreen(_width, _height);
     return *_window;
   }
