@@ -23,8 +23,10 @@ void PaintJob::Run() {
 PaintPool::PaintPool() {
 #ifdef M_MMAP_THRESHOLD
   // Left alone, glibc learns to keep freed bitmaps in each worker's heap, and memory creeps up with every
-  // landscape painted. A fixed threshold hands them back to the system.
-  mallopt(M_MMAP_THRESHOLD, 512 * 1024);
+  // landscape painted. A fixed threshold hands them back to the system. It takes in the bitmaps of icons
+  // and buttons and the driver's textures made from them, whose holes would otherwise stay resident until
+  // the next screen; lower, it would take in the blocks the driver makes and frees in every frame.
+  mallopt(M_MMAP_THRESHOLD, 128 * 1024);
 #endif
   const unsigned count = std::clamp(std::thread::hardware_concurrency() / 2, 1u, 3u);
   for (unsigned i = 0; i < count; ++i)

@@ -25,8 +25,10 @@ constexpr auto CAPTURE_PATIENCE = 10min;
 constexpr long FRAMES_BETWEEN_SWEEPS = 120;
 // The texture budget, in screenfuls, but never less than a small window needs for its scenery. A painting
 // that was let go comes back from the disk's cache of paintings, so the budget need not hold a whole map.
-constexpr std::size_t SCREENS_OF_TEXTURES = 8;
-constexpr std::size_t SMALLEST_BUDGET = std::size_t{32} << 20;
+// It holds a level with its windows and the loading screen before it; what was drawn longer ago is read
+// back behind the next loading screen rather than kept resident all through play.
+constexpr std::size_t SCREENS_OF_TEXTURES = 6;
+constexpr std::size_t SMALLEST_BUDGET = std::size_t{24} << 20;
 // The frame of copied edge pixels around a painting on a page. Textures are smoothed but never shrunk
 // through smaller copies, so a pixel reaches no farther than its neighbour.
 constexpr int EDGE = 1;

@@ -23,7 +23,7 @@ namespace {
 // Every text is laid out at this one size and then scaled, so each font is loaded once and lines
 // break in the same places on every screen.
 constexpr float EM = 100;
-constexpr std::size_t REMEMBERED_TEXTS = 256;
+constexpr std::size_t REMEMBERED_TEXTS = 128;
 constexpr int FITTING_STEPS = 6;
 
 // Lengths are shares of the letter size.
