@@ -10,6 +10,7 @@
 #include "platform/desktop/graphics/paint_cache.h"
 #include "platform/desktop/graphics/photo_picture.h"
 #include "platform/desktop/graphics/sdl_window.h"
+#include "platform/desktop/graphics/svg_library.h"
 #include "platform/desktop/graphics/svg_picture.h"
 #include "platform/desktop/graphics/typesetter.h"
 #include "platform/files.h"
@@ -124,6 +125,8 @@ class OffscreenDisplay final : public DesktopDisplay {
  private:
   SdlWindow& Window() override {
     if (_opening.valid()) {
+      // The first frame's paintings, read from the cache, are found by librsvg's version.
+      SvgLibrary::Load();
       TouchMemoryUntil(_opening);
       _window = _opening.get();
     }

@@ -2,7 +2,6 @@
 
 #include <cairo.h>
 #include <fcntl.h>
-#include <librsvg/rsvg.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -18,6 +17,7 @@
 
 #include "base/cipher.h"
 #include "base/text.h"
+#include "platform/desktop/graphics/svg_library.h"
 
 namespace bw {
 namespace {
@@ -125,8 +125,10 @@ std::vector<std::string> ReadStartList(const std::string& path) {
 
 // The painters' versions, so that a new librsvg or cairo paints everything again.
 const std::string& PainterVersion() {
-  static const std::string version = Format("rsvg {0}.{1}.{2} cairo {3}", rsvg_major_version,
-                                            rsvg_minor_version, rsvg_micro_version, cairo_version_string());
+  static const std::string version = [] {
+    const SvgLibrary* const svg = SvgLibrary::Load();
+    return Format("rsvg {0} cairo {1}", svg ? svg->version : std::string("none"), cairo_version_string());
+  }();
   return version;
 }
 

@@ -12,6 +12,7 @@
 
 #include "platform/desktop/graphics/bitmaps.h"
 #include "platform/desktop/graphics/paint_cache.h"
+#include "platform/desktop/graphics/svg_library.h"
 
 namespace bw {
 namespace {
@@ -22,9 +23,11 @@ constexpr std::size_t ROOT_ELEMENT_LIMIT = 2048;
 constexpr double LARGEST_SIDE = 16384;
 
 // With no base address librsvg refuses every reference to the outside.
-SvgHandle Parse(std::string_view bytes, GError** error) {
+// Null when the library is missing, which was logged as it was looked for.
+SvgHandle Parse(const SvgLibrary* svg, std::string_view bytes, GError** error) {
+  if (!svg) return nullptr;
   return SvgHandle(
-      rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(bytes.data()), bytes.size(), error));
+      svg->handleNewFromData(reinterpret_cast<const guint8*>(bytes.data()), bytes.size(), error));
 }
 
 Bitmap PaintSvg(std::string_view bytes, Vec2 size, int width, int height) {
@@ -33,8 +36,9 @@ Bitmap PaintSvg(std::string_view bytes, Vec2 size, int width, int height) {
   cairo_scale(context.get(), width / size.x, height / size.y);
   const RsvgRectangle viewport{0, 0, size.x, size.y};
   GError* error = nullptr;
-  const SvgHandle handle = Parse(bytes, &error);
-  if (handle && rsvg_handle_render_document(handle.get(), context.get(), &viewport, &error)) return bitmap;
+  const SvgLibrary* const svg = SvgLibrary::Load();
+  const SvgHandle handle = Parse(svg, bytes, &error);
+  if (handle && svg->handleRenderDocument(handle.get(), context.get(), &viewport, &error)) return bitmap;
   const Owned<GError, g_error_free> failure(error);
   throw std::runtime_error(failure ? failure->message : "not a drawing");
 }
@@ -123,10 +127,11 @@ PicturePtr LoadSvgFile(const std::string& path, std::shared_ptr<PaintCache> cach
 
 PicturePtr DecodeSvg(std::string_view bytes) {
   if (bytes.empty()) return nullptr;
-  const SvgHandle handle = Parse(bytes, nullptr);
+  const SvgLibrary* const svg = SvgLibrary::Load();
+  const SvgHandle handle = Parse(svg, bytes, nullptr);
   double width = 0;
   double height = 0;
-  if (!handle || !rsvg_handle_get_intrinsic_size_in_pixels(handle.get(), &width, &height)) return nullptr;
+  if (!handle || !svg->handleGetIntrinsicSizeInPixels(handle.get(), &width, &height)) return nullptr;
   if (!(width >= 1 && height >= 1 && width <= LARGEST_SIDE && height <= LARGEST_SIDE)) return nullptr;
   auto picture = std::make_shared<SvgBytes>(bytes);
   picture->name = "downloaded drawing";
