@@ -22,12 +22,12 @@ using namespace std::chrono_literals;
 using EventType = DisplayEvent::Type;
 
 // The first frame's textures take memory the system has never handed out, and the driver pays a fault for
-// each of its pages. While the window opens the game's thread has nothing to do, so it takes that memory
-// from the system itself and gives it back to the allocator, from which the textures then take it.
-// Giving back a block the size of the menu's backdrop makes the allocator keep blocks up to that size,
-// as it does anyway once the first painting that size is let go.
+// each of its pages. While the window opens the game's thread has nothing to do, so it touches that memory
+// itself and gives it back to the allocator, whose free top of the heap the textures are then made in.
+// Giving back a block this large first makes the allocator take the touched blocks from its heap and keep
+// up to twice as much free at its top. It must come before the painters fix the allocator's threshold,
+// which they do once the window is open.
 constexpr std::size_t LARGEST_KEPT_BLOCK = std::size_t{8} << 20;
-// The allocator returns to the system what lies free beyond twice that.
 constexpr std::size_t TOUCHED_BYTES = std::size_t{15} << 20;
 constexpr std::size_t TOUCHED_BLOCK = std::size_t{1} << 20;
 constexpr std::size_t SYSTEM_PAGE = 4096;
