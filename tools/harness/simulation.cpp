@@ -97,11 +97,11 @@ struct Simulation::Parts {
         scratch(options.dataFolder.empty() ? std::make_unique<TempFolder>() : nullptr),
         dataFolder(scratch ? scratch->Path() : options.dataFolder),
         lock(dataFolder),
-        store(scratch ? SqliteStore::IN_MEMORY : StorePath(dataFolder), options.watchFlushes),
         display(MakeOffscreenDisplay(options.width, options.height,
                                      options.drawsSoon || options.drawEveryFrame
                                          ? OffscreenOpening::AtOnce
                                          : OffscreenOpening::AtFirstFrame)),
+        store(scratch ? SqliteStore::IN_MEMORY : StorePath(dataFolder), options.watchFlushes),
         clock(options.now, options.zoneOffset),
         engine({settings, clock, store, network, device, *display, audio, assets, dataFolder}, components,
                options.seed),
@@ -129,10 +129,10 @@ struct Simulation::Parts {
   std::unique_ptr<TempFolder> scratch;
   std::string dataFolder;
   DataFolderLock lock;
-  WatchedStore store;
-  // Straight after the store, whose threads would otherwise wait while the window's driver is loaded, and
-  // before the rest, which is made while the window opens.
+  // First, so that the window opens while the rest is made. The store's file work, which may wait long for a
+  // busy disk, then runs beside it.
   std::unique_ptr<Display> display;
+  WatchedStore store;
   VirtualClock clock;
   DesktopNetwork network;
   VirtualDevice device;

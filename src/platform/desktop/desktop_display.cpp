@@ -90,9 +90,13 @@ class DesktopDisplay : public Display {
  protected:
   virtual SdlWindow& Window() { return *_window; }
 
-  // For a display that soon draws: what the last start's first frame painted is read while its window opens.
-  // Before the window, whose driver makes every thread that starts meanwhile wait.
-  void ReadAheadPaintings() { _paintings->BeginStart(); }
+  // For a display that soon draws: what the last start's first frame painted is read, and the fonts are
+  // looked for, while its window opens. Both start threads, so they come before the window, whose driver
+  // makes every thread that starts meanwhile wait.
+  void PrepareAhead() {
+    _paintings->BeginStart();
+    _typesetter.emplace();
+  }
 
   std::unique_ptr<SdlWindow> _window;
   // What earlier launches painted, so that a start paints only what has changed.
@@ -107,7 +111,7 @@ class OffscreenDisplay final : public DesktopDisplay {
  public:
   OffscreenDisplay(int width, int height, OffscreenOpening opening) : _width(width), _height(height) {
     if (opening == OffscreenOpening::AtOnce) {
-      ReadAheadPaintings();
+      PrepareAhead();
       _opening = std::async(std::launch::async, OpenAside, width, height);
     }
   }
@@ -152,7 +156,7 @@ class OffscreenDisplay final : public DesktopDisplay {
 class WindowDisplay final : public DesktopDisplay {
  public:
   WindowDisplay(const std::string& title, const std::string& iconPath) {
-    ReadAheadPaintings();
+    PrepareAhead();
     _window = SdlWindow::OpenOnDesktop(title);
     try {
       _window->SetIcon(*LoadSvgFile(iconPath, _paintings));
