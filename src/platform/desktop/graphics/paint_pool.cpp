@@ -7,6 +7,17 @@
 #include "platform/desktop/graphics/bitmaps.h"
 
 namespace bw {
+namespace {
+
+#ifdef M_ARENA_MAX
+// Left alone, glibc gives each thread that allocates a heap of its own, and a painter's heap keeps the holes
+// that painting leaves, since the trim at a screen change comes before the new screen's pictures are painted.
+// In one heap for every thread those holes are filled by the next allocation of any thread. The number of
+// heaps is fixed at the first allocation of a second thread, so it is set as the program loads.
+[[maybe_unused]] const int ONE_HEAP = mallopt(M_ARENA_MAX, 1);
+#endif
+
+}  // namespace
 
 void PaintJob::Run() {
   try {
