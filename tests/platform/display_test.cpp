@@ -46,7 +46,7 @@ struct SolidPicture : Picture {
 };
 
 // Clear but for a checked square off its centre, which leaves clear margins of every width; with a `speck`,
-// one nearly clear pixel in a corner leaves it no margin at all.
+// a nearly clear pixel in two opposite corners leaves it no margin at all.
 struct MarginedPicture : Picture {
   MarginedPicture(float side, bool speck) : speck(speck) { size = {side, side}; }
 
@@ -57,7 +57,7 @@ struct MarginedPicture : Picture {
         bitmap.pixels[static_cast<size_t>(y) * width + x] = (x + y) % 2 ? 0xffff0000 : 0xff0000ff;
       }
     }
-    if (speck) bitmap.pixels.back() = 0x01010101;
+    if (speck) bitmap.pixels.front() = bitmap.pixels.back() = 0x01010101;
     return bitmap;
   }
 
@@ -276,8 +276,9 @@ TEST_F(DisplayTest, PicturesThatSharePagesNeitherBleedNorLoseTheirPlaces) {
   for (int quarter = 0; quarter < 4; ++quarter) ExpectQuarter(last, quarter, colours[quarter]);
 }
 
-// Triangles are cut down to the part of a picture that is not clear, a rectangle's two as one; what shows
-// must be drawn as before.
+// Triangles are cut down to the part of a picture that is not clear, a rectangle's two as one, and its
+// texture holds only that part, on a shared page or, for a large picture, alone; what shows must be drawn as
+// before.
 TEST_F(DisplayTest, APictureCutToWhatShowsLooksAsIfWhole) {
   const auto turned = [](const Picture& picture, const std::vector<int>& indices) {
     DrawList frame{.background = {0.2f, 0.6f, 0.2f, 1}};
@@ -293,21 +294,24 @@ TEST_F(DisplayTest, APictureCutToWhatShowsLooksAsIfWhole) {
         {.picture = &picture, .scale = 0.25f, .clip = {{}, {SIDE, SIDE}}, .indexCount = 6});
     return frame;
   };
-  const auto margined = std::make_shared<MarginedPicture>(16, false);
-  const auto whole = std::make_shared<MarginedPicture>(16, true);
-  for (const std::vector<int>& indices : {std::vector{0, 1, 2, 0, 2, 3}, std::vector{0, 1, 2, 2, 3, 0}}) {
-    const Bitmap cut = display->Capture(turned(*margined, indices));
-    const Bitmap uncut = display->Capture(turned(*whole, indices));
-    int coloured = 0;
-    for (std::size_t i = 0; i < cut.pixels.size(); ++i) {
-      coloured += (cut.pixels[i] & 0xff00ff) != 0;
-      for (const int shift : {16, 8, 0}) {
-        ASSERT_NEAR(cut.pixels[i] >> shift & 255, uncut.pixels[i] >> shift & 255, 2)
-            << "at " << i % cut.width << ", " << i / cut.width << " drawn as "
-            << testing::PrintToString(indices);
+  // Painted at a few pixels, at about 150 and at 600: the largest is too large to share a page, even cut.
+  for (const float side : {16.0f, 400.0f, 2400.0f}) {
+    const auto margined = std::make_shared<MarginedPicture>(side, false);
+    const auto whole = std::make_shared<MarginedPicture>(side, true);
+    for (const std::vector<int>& indices : {std::vector{0, 1, 2, 0, 2, 3}, std::vector{0, 1, 2, 2, 3, 0}}) {
+      const Bitmap cut = display->Capture(turned(*margined, indices));
+      const Bitmap uncut = display->Capture(turned(*whole, indices));
+      int coloured = 0;
+      for (std::size_t i = 0; i < cut.pixels.size(); ++i) {
+        coloured += (cut.pixels[i] & 0xff00ff) != 0;
+        for (const int shift : {16, 8, 0}) {
+          ASSERT_NEAR(cut.pixels[i] >> shift & 255, uncut.pixels[i] >> shift & 255, 2)
+              << "at " << i % cut.width << ", " << i / cut.width << " of a picture of " << side
+              << " drawn as " << testing::PrintToString(indices);
+        }
       }
+      EXPECT_GT(coloured, 200);
     }
-    EXPECT_GT(coloured, 200);
   }
 }
 

@@ -3,6 +3,7 @@
 #include <malloc.h>
 
 #include <algorithm>
+#include <optional>
 
 #include "platform/desktop/graphics/bitmaps.h"
 
@@ -17,18 +18,102 @@ namespace {
 [[maybe_unused]] const int ONE_HEAP = mallopt(M_ARENA_MAX, 1);
 #endif
 
+// In pixels, the right and bottom edges excluded.
+struct Part {
+  int left = 0;
+  int top = 0;
+  int right = 0;
+  int bottom = 0;
+};
+
+// What of the bitmap is not wholly clear, widened by the pixel on each side that smoothing reaches from, or
+// nothing. It is found from the edges inwards, so that an opaque picture costs next to nothing.
+std::optional<Part> ShownPart(const Bitmap& bitmap, bool premultiplied) {
+  const int width = bitmap.width;
+  const int height = bitmap.height;
+  // With premultiplied blending even a clear pixel adds its colour.
+  const std::uint32_t shown = premultiplied ? 0xffffffff : 0xff000000;
+  const auto clear = [&](int x, int y) {
+    return (bitmap.pixels[static_cast<std::size_t>(y) * width + x] & shown) == 0;
+  };
+  const auto clearRow = [&](int y) {
+    for (int x = 0; x < width; ++x) {
+      if (!clear(x, y)) return false;
+    }
+    return true;
+  };
+  int top = 0;
+  while (top < height && clearRow(top)) ++top;
+  if (top == height) return std::nullopt;
+  int bottom = height - 1;
+  while (clearRow(bottom)) --bottom;
+  const auto clearColumn = [&](int x) {
+    for (int y = top; y <= bottom; ++y) {
+      if (!clear(x, y)) return false;
+    }
+    return true;
+  };
+  int left = 0;
+  while (clearColumn(left)) ++left;
+  int right = width - 1;
+  while (clearColumn(right)) --right;
+  return Part{std::max(left - 1, 0), std::max(top - 1, 0), std::min(right + 2, width),
+              std::min(bottom + 2, height)};
+}
+
+// The part of the bitmap framed by copies of its edge pixels.
+Bitmap Framed(const Bitmap& bitmap, const Part& part) {
+  constexpr int EDGE = PaintJob::EDGE;
+  const int inside = part.right - part.left;
+  Bitmap framed{inside + 2 * EDGE, part.bottom - part.top + 2 * EDGE, {}};
+  framed.pixels.resize(static_cast<std::size_t>(framed.width) * framed.height);
+  for (int y = 0; y < framed.height; ++y) {
+    const std::uint32_t* row =
+        bitmap.pixels.data() +
+        static_cast<std::size_t>(std::clamp(part.top + y - EDGE, part.top, part.bottom - 1)) * bitmap.width +
+        part.left;
+    std::uint32_t* out = framed.pixels.data() + static_cast<std::size_t>(y) * framed.width;
+    std::fill_n(out, EDGE, row[0]);
+    std::copy_n(row, inside, out + EDGE);
+    std::fill_n(out + EDGE + inside, EDGE, row[inside - 1]);
+  }
+  return framed;
+}
+
 }  // namespace
 
 void PaintJob::Run() {
   try {
-    bitmap = picture->Paint(width, height);
-    if (grey) MakeGrey(bitmap);
-    if (!premultiplied) Unpremultiply(bitmap);
+    Bitmap painted = picture->Paint(width, height);
+    if (grey) MakeGrey(painted);
+    if (!premultiplied) Unpremultiply(painted);
+    // A wholly clear painting keeps one of its pixels, so that it is drawn, as nothing, like any other.
+    const std::optional<Part> shown = ShownPart(painted, premultiplied);
+    const Part part = shown.value_or(Part{0, 0, 1, 1});
+    const int cutWidth = part.right - part.left;
+    const int cutHeight = part.bottom - part.top;
+    const auto w = static_cast<float>(painted.width);
+    const auto h = static_cast<float>(painted.height);
+    seen = shown ? Rect{{static_cast<float>(part.left) / w, static_cast<float>(part.top) / h},
+                        {static_cast<float>(part.right) / w, static_cast<float>(part.bottom) / h}}
+                 : Rect{};
+    if (cutWidth == painted.width && cutHeight == painted.height && !MayShare()) {
+      bitmap = std::move(painted);
+    } else {
+      bitmap = Framed(painted, part);
+      framed = true;
+      left = part.left;
+      top = part.top;
+    }
   } catch (const std::exception& failure) {
     error = "Cannot paint the picture " + picture->name + ": " + failure.what();
   }
   picture.reset();
   done = true;
+}
+
+bool PaintJob::MayShare() const {
+  return std::max(width, height) <= longestShared && width * height <= largestSharedArea;
 }
 
 PaintPool::PaintPool() {

@@ -15,18 +15,39 @@
 namespace bw {
 
 // One picture to be painted at one size. The results may be read once `done` is set.
+//
+// Many pictures are mostly clear, as the parts of a figure that share one canvas are, so what is kept of a
+// painting is only its part that shows, cut out on the painter's thread: the texture made from it is
+// smaller, and often small enough to share a page.
 struct PaintJob {
+  // The copies of its edge pixels around a cut, so that smoothing, which reaches no farther than a pixel's
+  // neighbour, never reaches what lies beside it in a texture.
+  static constexpr int EDGE = 1;
+
   PicturePtr picture;
   int width = 0;
   int height = 0;
   bool grey = false;
   bool premultiplied = true;
+  // The largest painting that may share a page. A larger one that shows whole keeps a texture of its own as
+  // it was painted.
+  int longestShared = 0;
+  int largestSharedArea = 0;
 
+  // The part of the painting that is not wholly clear, widened by the pixel on each side that smoothing
+  // reaches from; when `framed`, it is cut out at `left` and `top`, in pixels, and framed by EDGE copies of
+  // its edge pixels. `seen` is the same part from (0, 0) at the painting's top left corner to (1, 1):
+  // nothing drawn outside it shows.
   Bitmap bitmap;
+  bool framed = false;
+  int left = 0;
+  int top = 0;
+  Rect seen{{0, 0}, {1, 1}};
   std::string error;
   std::atomic<bool> done = false;
 
   void Run();
+  bool MayShare() const;
 };
 
 // Worker threads that paint pictures, so that the frame loop does not have to.

@@ -29,9 +29,7 @@ constexpr long FRAMES_BETWEEN_SWEEPS = 120;
 // back behind the next loading screen rather than kept resident all through play.
 constexpr std::size_t SCREENS_OF_TEXTURES = 6;
 constexpr std::size_t SMALLEST_BUDGET = std::size_t{24} << 20;
-// The frame of copied edge pixels around a painting on a page. Textures are smoothed but never shrunk
-// through smaller copies, so a pixel reaches no farther than its neighbour.
-constexpr int EDGE = 1;
+constexpr int EDGE = PaintJob::EDGE;
 // The pages that small paintings share: a level's pieces, its head-up display and its mascot's parts fit in
 // two or three. A painting larger than a sixth of a page would gain little, and leave no room for the many
 // small ones.
@@ -43,61 +41,6 @@ constexpr int LARGEST_SHARED_AREA = PAGE_SIDE * PAGE_SIDE / 6;
 
 std::size_t BytesOf(const ShelfPacker::Place& place) {
   return static_cast<std::size_t>(place.width) * place.height * 4;
-}
-
-// What of the bitmap is not wholly clear, from 0 to 1, widened by the pixel on each side that smoothing
-// reaches from. It is found from the edges inwards, so that an opaque picture costs next to nothing.
-Rect SeenPart(const Bitmap& bitmap, bool premultiplied) {
-  const int width = bitmap.width;
-  const int height = bitmap.height;
-  // With premultiplied blending even a clear pixel adds its colour.
-  const std::uint32_t shown = premultiplied ? 0xffffffff : 0xff000000;
-  const auto clear = [&](int x, int y) {
-    return (bitmap.pixels[static_cast<std::size_t>(y) * width + x] & shown) == 0;
-  };
-  const auto clearRow = [&](int y) {
-    for (int x = 0; x < width; ++x) {
-      if (!clear(x, y)) return false;
-    }
-    return true;
-  };
-  int top = 0;
-  while (top < height && clearRow(top)) ++top;
-  if (top == height) return {};
-  int bottom = height - 1;
-  while (clearRow(bottom)) --bottom;
-  const auto clearColumn = [&](int x) {
-    for (int y = top; y <= bottom; ++y) {
-      if (!clear(x, y)) return false;
-    }
-    return true;
-  };
-  int left = 0;
-  while (clearColumn(left)) ++left;
-  int right = width - 1;
-  while (clearColumn(right)) --right;
-  const auto w = static_cast<float>(width);
-  const auto h = static_cast<float>(height);
-  return {{static_cast<float>(std::max(left - 1, 0)) / w, static_cast<float>(std::max(top - 1, 0)) / h},
-          {static_cast<float>(std::min(right + 2, width)) / w,
-           static_cast<float>(std::min(bottom + 2, height)) / h}};
-}
-
-// The bitmap framed by copies of its edge pixels.
-std::vector<std::uint32_t> Framed(const Bitmap& bitmap) {
-  const int width = bitmap.width + 2 * EDGE;
-  const int height = bitmap.height + 2 * EDGE;
-  std::vector<std::uint32_t> framed(static_cast<std::size_t>(width) * height);
-  for (int y = 0; y < height; ++y) {
-    const std::uint32_t* row =
-        bitmap.pixels.data() +
-        static_cast<std::size_t>(std::clamp(y - EDGE, 0, bitmap.height - 1)) * bitmap.width;
-    std::uint32_t* out = framed.data() + static_cast<std::size_t>(y) * width;
-    std::fill_n(out, EDGE, row[0]);
-    std::copy_n(row, bitmap.width, out + EDGE);
-    std::fill_n(out + EDGE + bitmap.width, EDGE, row[bitmap.width - 1]);
-  }
-  return framed;
 }
 
 }  // namespace
@@ -197,6 +140,10 @@ TextureCache::Painting& TextureCache::Order(const Picture& picture, int level, b
   job->height = std::max(1, static_cast<int>(std::lround(picture.size.y * scale)));
   job->grey = grey;
   job->premultiplied = _accelerated;
+  if (PAGE_SIDE <= _largestSide) {
+    job->longestShared = LONGEST_SHARED;
+    job->largestSharedArea = LARGEST_SHARED_AREA;
+  }
   const std::size_t bytes = static_cast<std::size_t>(job->width) * job->height * 4;
   _bytes += bytes;
   if (now) {
@@ -245,41 +192,50 @@ TextureCache::Painting* TextureCache::PaintingFor(const DrawBatch& batch) {
   return painting;
 }
 
+// A painting that was cut has its top left corner outside what the texture holds of it, but nothing outside
+// the part cut out is drawn.
 TextureRegion TextureCache::RegionOf(const Painting& painting) const {
-  if (!painting.page) return {painting.texture.get(), {0, 0}, {1, 1}, painting.seen};
   const ShelfPacker::Place& place = painting.place;
-  const auto side = static_cast<float>(PAGE_SIDE);
-  return {
-      painting.page->texture.get(),
-      {static_cast<float>(place.x + EDGE) / side, static_cast<float>(place.y + EDGE) / side},
-      {static_cast<float>(place.width - 2 * EDGE) / side, static_cast<float>(place.height - 2 * EDGE) / side},
-      painting.seen};
+  const auto width = static_cast<float>(painting.page ? PAGE_SIDE : place.width);
+  const auto height = static_cast<float>(painting.page ? PAGE_SIDE : place.height);
+  return {painting.page ? painting.page->texture.get() : painting.texture.get(),
+          {static_cast<float>(place.x + painting.edge - painting.left) / width,
+           static_cast<float>(place.y + painting.edge - painting.top) / height},
+          {static_cast<float>(painting.width) / width, static_cast<float>(painting.height) / height},
+          painting.seen};
 }
 
 // A painting that failed stays without a texture, so that it is reported once and not tried every frame.
 void TextureCache::Upload(Painting& painting) {
   const std::shared_ptr<PaintJob> job = std::move(painting.job);
   if (!job->error.empty()) return Log::Error(job->error);
-  painting.seen = SeenPart(job->bitmap, job->premultiplied);
-  if (Share(painting, job->bitmap)) return;
+  const Bitmap& bitmap = job->bitmap;
+  painting.seen = job->seen;
+  painting.left = job->left;
+  painting.top = job->top;
+  painting.edge = job->framed ? EDGE : 0;
+  painting.width = job->width;
+  painting.height = job->height;
+  if (Share(painting, *job)) return;
   painting.texture.reset(SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
-                                           job->width, job->height));
+                                           bitmap.width, bitmap.height));
   if (!painting.texture) return Log::Error(std::string("Cannot make a texture: ") + SDL_GetError());
-  SDL_UpdateTexture(painting.texture.get(), nullptr, job->bitmap.pixels.data(), job->width * 4);
+  SDL_UpdateTexture(painting.texture.get(), nullptr, bitmap.pixels.data(), bitmap.width * 4);
   SDL_SetTextureScaleMode(painting.texture.get(), SDL_ScaleModeLinear);
+  painting.place = {0, 0, bitmap.width, bitmap.height};
+  _bytes -= painting.bytes;
+  painting.bytes = BytesOf(painting.place);
+  _bytes += painting.bytes;
 }
 
-bool TextureCache::Share(Painting& painting, const Bitmap& bitmap) {
-  if (PAGE_SIDE > _largestSide || std::max(bitmap.width, bitmap.height) > LONGEST_SHARED ||
-      bitmap.width * bitmap.height > LARGEST_SHARED_AREA) {
-    return false;
-  }
+bool TextureCache::Share(Painting& painting, const PaintJob& job) {
+  const Bitmap& bitmap = job.bitmap;
+  if (!job.framed || !job.MayShare()) return false;
   Page* page = nullptr;
-  const std::optional<ShelfPacker::Place> place =
-      MakeRoom(page, bitmap.width + 2 * EDGE, bitmap.height + 2 * EDGE);
+  const std::optional<ShelfPacker::Place> place = MakeRoom(page, bitmap.width, bitmap.height);
   if (!place) return false;
   const SDL_Rect rect{place->x, place->y, place->width, place->height};
-  SDL_UpdateTexture(page->texture.get(), &rect, Framed(bitmap).data(), place->width * 4);
+  SDL_UpdateTexture(page->texture.get(), &rect, bitmap.pixels.data(), place->width * 4);
   _bytes -= painting.bytes;
   painting.bytes = 0;
   painting.page = page;

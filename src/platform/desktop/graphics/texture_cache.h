@@ -34,8 +34,9 @@ struct TextureRegion {
 // nothing. Small pictures are painted larger than drawn, which keeps them crisp between pixels.
 //
 // Small paintings share a few large pages, since every change of texture between two runs of triangles
-// costs the renderer a draw of its own. A painting on a page is framed by a copy of its edge pixels, so
-// that smoothing never reaches its neighbours. When the pages are full, the place of a painting that
+// costs the renderer a draw of its own. A texture holds only the part of a painting that is not clear,
+// which a painting on a page has framed by a copy of its edge pixels, so that smoothing never reaches its
+// neighbours. When the pages are full, the place of a painting that
 // this frame does not draw goes to the new one; a painting that fits no page keeps a texture of its own.
 class TextureCache {
  public:
@@ -66,11 +67,18 @@ class TextureCache {
     std::shared_ptr<PaintJob> job;
     Texture texture;
     Page* page = nullptr;
-    // With the frame of edge pixels.
+    // On a page or in a texture of its own, with the frame of edge pixels if it has one.
     ShelfPacker::Place place;
     // Its place went to another painting, and it is dropped at the end of the frame.
     bool letGo = false;
     Rect seen{{0, 0}, {1, 1}};
+    // What the texture holds of the painting: the corner of the part cut out, the width of the frame around
+    // it, and the size of the whole painting, in pixels.
+    int left = 0;
+    int top = 0;
+    int edge = 0;
+    int width = 0;
+    int height = 0;
 
     bool IsReady() const { return !job || job->done; }
   };
@@ -95,7 +103,7 @@ class TextureCache {
   Painting* PaintingFor(const DrawBatch& batch);
   TextureRegion RegionOf(const Painting& painting) const;
   void Upload(Painting& painting);
-  bool Share(Painting& painting, const Bitmap& bitmap);
+  bool Share(Painting& painting, const PaintJob& job);
   std::optional<ShelfPacker::Place> MakeRoom(Page*& page, int width, int height);
   void Release(Painting& painting);
   void Evict();
