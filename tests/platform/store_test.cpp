@@ -6,7 +6,10 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <csignal>
+#include <filesystem>
+#include <set>
 
 #include "platform/desktop/sqlite_store.h"
 #include "platform/files.h"
@@ -215,6 +218,45 @@ TEST_F(StoreTest, WhatItsThreadCouldNotWriteWaitsForTheNextFlush) {
   const SqliteStore reopened(path);
   EXPECT_EQ(reopened.GetInt("coins"), 5);
   EXPECT_EQ(reopened.GetString("levels").size(), 500'000u);
+}
+
+std::set<std::string> ThreadsOfThisProcess() {
+  std::set<std::string> threads;
+  for (const auto& entry : std::filesystem::directory_iterator("/proc/self/task"))
+    threads.insert(entry.path().filename().string());
+  return threads;
+}
+
+// A save wakes the store's threads from the frame, and when every core is busy they would run on the frame's.
+TEST_F(StoreTest, ItsThreadsGiveWayToTheGame) {
+  const std::set<std::string> before = ThreadsOfThisProcess();
+  const int game = getpriority(PRIO_PROCESS, 0);
+  SqliteStore store(path);
+  const auto fileSize = [this] {
+    struct stat status{};
+    stat(path.c_str(), &status);
+    return status.st_size;
+  };
+  // Once the writer has written and the log has been folded, both threads are past their first steps.
+  for (int generation = 0; generation < 20; ++generation) {
+    store.SetString("levels", RecordOf(generation));
+    store.FlushSoon();
+    for (int waits = 0; waits < 1000 && SqliteStore(path).GetString("levels") != RecordOf(generation);
+         ++waits)
+      usleep(1'000);
+  }
+  for (int waits = 0; waits < 1000 && fileSize() < 300'000; ++waits) usleep(10'000);
+  ASSERT_GE(fileSize(), 300'000);
+
+  std::vector<int> priorities;
+  for (const std::string& thread : ThreadsOfThisProcess()) {
+    if (before.contains(thread)) continue;
+    errno = 0;
+    const int priority = getpriority(PRIO_PROCESS, static_cast<id_t>(std::stoi(thread)));
+    if (errno == 0) priorities.push_back(priority);
+  }
+  EXPECT_EQ(priorities, (std::vector<int>{19, 19}));
+  EXPECT_EQ(getpriority(PRIO_PROCESS, 0), game) << "the game's own thread stays where it was";
 }
 
 // Nothing else folds the log back: were the store's thread to stop, the log would grow without end.

@@ -10,6 +10,7 @@
 
 #include "base/log.h"
 #include "base/text.h"
+#include "platform/desktop/thread_priority.h"
 #include "platform/files.h"
 
 namespace bw {
@@ -171,6 +172,7 @@ bool SqliteStore::WriteHandedOver(Changes changes) {
 
 // What fails here waits for the next flush of either kind.
 void SqliteStore::WriteInBackground(const std::stop_token& stop) {
+  GiveWayToTheGame();
   while (true) {
     {
       std::unique_lock lock(_handingOver);

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "base/text.h"
+#include "platform/desktop/thread_priority.h"
 
 namespace bw {
 namespace {
@@ -61,6 +62,7 @@ int WalCheckpointer::OnCommit(void* self, sqlite3* database, const char* name, i
 // A passive fold never holds up a save. One that fails, on a full disk say, leaves the log as it is, and the
 // next commit past the limit tries again.
 void WalCheckpointer::Run(std::stop_token stop) {
+  GiveWayToTheGame();
   while (true) {
     {
       std::unique_lock lock(_mutex);
