@@ -1,6 +1,7 @@
 #include "level/windows/field_windows_helper.h"
 
 #include "app/app_controller.h"
+#include "base/log.h"
 #include "engine/scene/binder.h"
 #include "events/rumble/royal_rumble_controller.h"
 #include "events/rumble/royal_rumble_reward_window.h"
@@ -10,6 +11,7 @@
 #include "level/windows/end_moves_window.h"
 #include "level/windows/exit_window.h"
 #include "progress/user_data_holder.h"
+#include "server/mini_top/uid_mini_top_controller.h"
 #include "shop/sales/sale_data_holder.h"
 #include "ui/level_windows/loose_window.h"
 #include "ui/level_windows/win_level_window.h"
@@ -40,9 +42,13 @@ void FieldWindowsHelper::ShowNextWindow() {
 }
 
 void FieldWindowsHelper::ShowStartWindows() {
-  // The level's end is its busiest frame; the window that crowns a win is better read now.
-  WindowsController::GetInstance().PrepareWindow(
-      AppController::GetInstance().IsSideLevel() ? WindowType::SideLevelsWin : WindowType::WinLevel);
+  // The level's end is its busiest frame; the windows that can open then are better read now: the one that
+  // crowns a win, with the cards of its top list, and the offer of more moves.
+  WindowsController& windows = WindowsController::GetInstance();
+  windows.PrepareWindow(AppController::GetInstance().IsSideLevel() ? WindowType::SideLevelsWin
+                                                                   : WindowType::WinLevel);
+  windows.PrepareWindow(WindowType::EndMoves);
+  Log::Guard(UIDMiniTopController::Prepare);
   if (const int streak = RoyalRumbleController::Instance().GetRewardLevel(); streak > 0) {
     _holder.AddItem([streak] {
       Show<RoyalRumbleRewardWindow>(WindowType::RoyalRumbleReward).Init(*FieldController::Instance(), streak);

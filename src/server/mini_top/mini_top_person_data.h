@@ -1,6 +1,8 @@
 #pragma once
 
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace bw {
 
@@ -10,6 +12,8 @@ struct FriendProgress;
 struct MiniTopPersonData {
   // One of the farm's own characters, who stand in for missing friends. The player starts out as number 0.
   void MakeDummy(int index);
+  // The pictures of those characters.
+  static std::vector<std::string_view> DummySprites();
   void InitWithFriendProgress(const FriendProgress& progress);
   void Copy(const MiniTopPersonData& input, bool playerProfile);
 

@@ -1,12 +1,16 @@
 #include "server/mini_top/uid_mini_top_controller.h"
 
+#include "engine/resources/resources.h"
 #include "engine/scene/binder.h"
 #include "engine/scene/scene.h"
+#include "engine/services.h"
 #include "server/mini_top/mini_top_person_data.h"
 #include "server/mini_top/uid_mini_top_entry.h"
 
 namespace bw {
 namespace {
+
+constexpr std::string_view ENTRY = "top/mini_top_entry";
 
 MinitopPlayersVariants FrameOf(const MiniTopPersonData& item, int placement) {
   using enum MinitopPlayersVariants;
@@ -42,7 +46,14 @@ void UIDMiniTopController::InstantiateEntry(const MiniTopPersonData& item, int p
 
 // Rows are made even while the panel is hidden, so that it is full when it shows.
 UIDMiniTopEntry& UIDMiniTopController::InstantiateDummy() {
-  return *_miniTopButtons.emplace_back(&Instantiate<UIDMiniTopEntry>("top/mini_top_entry", *_containerArea));
+  return *_miniTopButtons.emplace_back(&Instantiate<UIDMiniTopEntry>(ENTRY, *_containerArea));
+}
+
+void UIDMiniTopController::Prepare() {
+  Resources& resources = GetResources();
+  resources.ReadPicturesOf(resources.GetBlueprint(ENTRY));
+  UIDMiniTopEntry::ReadFramePictures();
+  for (const std::string_view sprite : MiniTopPersonData::DummySprites()) resources.FindPicture(sprite);
 }
 
 void UIDMiniTopController::OnAvatarLoaded(const std::string& id, const PicturePtr& picture) const {

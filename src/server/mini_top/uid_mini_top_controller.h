@@ -20,6 +20,9 @@ class UIDMiniTopController : public Component {
   void InstantiateEntry(const MiniTopPersonData& item, int placement);
   UIDMiniTopEntry& InstantiateDummy();
   void OnAvatarLoaded(const std::string& id, const PicturePtr& picture) const;
+  // Reads what the cards are made of, which the window that holds them does not name: they are made as it
+  // opens, in the busiest frame of a level.
+  static void Prepare();
 
  private:
   void Bind(Binder& bind) override;

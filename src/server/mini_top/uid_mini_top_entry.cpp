@@ -2,7 +2,9 @@
 
 #include "app/app_controller.h"
 #include "base/text.h"
+#include "engine/resources/resources.h"
 #include "engine/scene/binder.h"
+#include "engine/services.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
@@ -12,6 +14,8 @@ namespace bw {
 namespace {
 
 constexpr size_t NAME_CHARACTERS = 12;
+constexpr const char* FRAMES[] = {"avatar_frame", "avatar_frame_gold", "avatar_frame_silver",
+                                  "avatar_frame_bronze", "avatar_frame_player"};
 
 }  // namespace
 
@@ -38,9 +42,11 @@ void UIDMiniTopEntry::Initialize(const MiniTopPersonData& data) {
 }
 
 void UIDMiniTopEntry::SetFrameType(MinitopPlayersVariants frameType) {
-  static constexpr const char* FRAMES[] = {"avatar_frame", "avatar_frame_gold", "avatar_frame_silver",
-                                           "avatar_frame_bronze", "avatar_frame_player"};
   _avatarFrame->SetPicture(FRAMES[static_cast<size_t>(frameType)]);
+}
+
+void UIDMiniTopEntry::ReadFramePictures() {
+  for (const char* frame : FRAMES) GetResources().FindPicture(frame);
 }
 
 }  // namespace bw

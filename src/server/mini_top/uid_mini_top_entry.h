@@ -14,6 +14,8 @@ class UIDMiniTopEntry : public UIBaseMiniTopItem {
  public:
   void Initialize(const MiniTopPersonData& data) override;
   void SetFrameType(MinitopPlayersVariants frameType);
+  // The frames' pictures, which only the code names.
+  static void ReadFramePictures();
 
  private:
   void Bind(Binder& bind) override;
