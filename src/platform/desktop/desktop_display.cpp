@@ -1,5 +1,6 @@
 #include "platform/desktop/desktop_display.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <future>
@@ -23,29 +24,50 @@ using EventType = DisplayEvent::Type;
 
 // The first frame's textures take memory the system has never handed out, and the driver pays a fault for
 // each of its pages. While the window opens the game's thread has nothing to do, so it touches that memory
-// itself and gives it back to the allocator, whose free top of the heap the textures are then made in.
-// Giving back a block this large first makes the allocator take the touched blocks from its heap and keep
-// up to twice as much free at its top. It must come before the painters fix the allocator's threshold,
-// which they do once the window is open.
+// itself, and holds it until the first frame's paintings are painted: the painters share the game's heap,
+// and would take it first. Then it goes back to the allocator, and the textures are made in it.
+//
+// Giving back a block this large first makes the allocator take blocks up to its size from its heap, and
+// keep up to twice as much free at its top. It must come before the painters fix the allocator's threshold,
+// which they do once the window is open. The memory is taken in blocks that large, since the threads that
+// open the window allocate in the same heap meanwhile, and smaller blocks would lie apart among theirs, too
+// small each for the largest texture.
 constexpr std::size_t LARGEST_KEPT_BLOCK = std::size_t{8} << 20;
 constexpr std::size_t TOUCHED_BYTES = std::size_t{15} << 20;
-constexpr std::size_t TOUCHED_BLOCK = std::size_t{1} << 20;
+// How much is touched between two looks at the window.
+constexpr std::size_t TOUCHED_STEP = std::size_t{1} << 20;
 constexpr std::size_t SYSTEM_PAGE = 4096;
 
+struct TouchedMemory {
+  TouchedMemory() = default;
+  TouchedMemory(const TouchedMemory&) = delete;
+  TouchedMemory& operator=(const TouchedMemory&) = delete;
+  ~TouchedMemory() {
+    for (void* block : blocks) std::free(block);
+  }
+
+  std::vector<void*> blocks;
+};
+
 template <class Result>
-void TouchMemoryUntil(const std::future<Result>& ready) {
+std::shared_ptr<TouchedMemory> TouchMemoryUntil(const std::future<Result>& ready) {
+  const auto isReady = [&ready] { return ready.wait_for(0s) == std::future_status::ready; };
   // Through a volatile pointer, which the compiler may not leave out with the allocation.
   void* volatile largest = std::malloc(LARGEST_KEPT_BLOCK);
   std::free(largest);
-  std::vector<void*> blocks;
-  blocks.reserve(TOUCHED_BYTES / TOUCHED_BLOCK);
-  while (blocks.size() < TOUCHED_BYTES / TOUCHED_BLOCK && ready.wait_for(0s) != std::future_status::ready) {
-    auto* block = static_cast<volatile char*>(std::malloc(TOUCHED_BLOCK));
+  auto touched = std::make_shared<TouchedMemory>();
+  for (std::size_t taken = 0; taken < TOUCHED_BYTES && !isReady();) {
+    const std::size_t size = std::min(LARGEST_KEPT_BLOCK, TOUCHED_BYTES - taken);
+    auto* block = static_cast<volatile char*>(std::malloc(size));
     if (!block) break;
-    for (std::size_t at = 0; at < TOUCHED_BLOCK; at += SYSTEM_PAGE) block[at] = 0;
-    blocks.push_back(const_cast<char*>(block));
+    touched->blocks.push_back(const_cast<char*>(block));
+    for (std::size_t at = 0; at < size; at += SYSTEM_PAGE) {
+      if (at % TOUCHED_STEP == 0 && at > 0 && isReady()) break;
+      block[at] = 0;
+    }
+    taken += size;
   }
-  for (void* block : blocks) std::free(block);
+  return touched;
 }
 
 // What a window and an offscreen display have in common.
@@ -131,8 +153,9 @@ class OffscreenDisplay final : public DesktopDisplay {
     if (_opening.valid()) {
       // The first frame's paintings, read from the cache, are found by librsvg's version.
       SvgLibrary::Load();
-      TouchMemoryUntil(_opening);
+      std::shared_ptr<TouchedMemory> touched = TouchMemoryUntil(_opening);
       _window = _opening.get();
+      _window->Textures().KeepUntilUploads(std::move(touched));
     }
     if (!_window) _window = SdlWindow::OpenOffscreen(_width, _height);
     return *_window;

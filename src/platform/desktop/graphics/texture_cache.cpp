@@ -78,6 +78,7 @@ const std::vector<TextureRegion>& TextureCache::Prepare(const DrawList& frame, b
     _pool.WaitFor(*job, start + (exact ? CAPTURE_PATIENCE : backdrop ? BACKDROP_PATIENCE : FRAME_PATIENCE));
   }
   _awaited.clear();
+  _keptForUploads.reset();
 
   _loading = false;
   _chosen.clear();

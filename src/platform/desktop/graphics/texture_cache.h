@@ -50,6 +50,9 @@ class TextureCache {
   // it waits until every picture is painted at its own level.
   const std::vector<TextureRegion>& Prepare(const DrawList& frame, bool exact);
   bool IsLoading() const { return _loading; }
+  // Memory that the next frame's textures are to be made in, held until its paintings are painted, so that
+  // the painters do not take it.
+  void KeepUntilUploads(std::shared_ptr<void> memory) { _keptForUploads = std::move(memory); }
 
  private:
   struct Page {
@@ -118,6 +121,7 @@ class TextureCache {
   bool _loading = false;
   std::unordered_map<const Picture*, Entry> _entries;
   std::vector<std::shared_ptr<PaintJob>> _awaited;
+  std::shared_ptr<void> _keptForUploads;
   std::vector<std::unique_ptr<Page>> _pages;
   std::size_t _sharedBytes = 0;
   bool _lettingGo = false;
