@@ -10,8 +10,11 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr float LEVELS_PER_DOUBLING = 4;
-constexpr int LEVEL_TOLERANCE = 1;
+// Sixteen levels to a doubling keep a painting within 5% of the size that it is drawn at, where four let a
+// backdrop or a piece be painted up to a fifth larger on each side, and hold that much more memory. A
+// painting serves for a quarter of a doubling either way, as many levels as four to a doubling gave one.
+constexpr float LEVELS_PER_DOUBLING = 16;
+constexpr int LEVEL_TOLERANCE = 4;
 constexpr long MISSES_BEFORE_REPAINTING = 8;
 constexpr float OVERSAMPLING = 1.5f;
 // Above this many pixels a picture is scenery, and not worth the memory of oversampling.

@@ -29,7 +29,7 @@ struct TextureRegion {
 
 // Keeps each picture painted at about the size it is drawn at, within a memory budget.
 //
-// Sizes come in levels, four to a doubling. A picture is drawn from the nearest level at hand; another
+// Sizes come in levels, sixteen to a doubling. A picture is drawn from the nearest level at hand; another
 // is painted only once it has been missed for several frames in a row, so a pulse or a pop-in paints
 // nothing. Small pictures are painted larger than drawn, which keeps them crisp between pixels.
 //
