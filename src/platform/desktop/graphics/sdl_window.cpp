@@ -169,6 +169,9 @@ SdlWindow::~SdlWindow() {
 void SdlWindow::Create(const std::string& title, int width, int height, Uint32 windowFlags,
                        Uint32 rendererFlags) {
   const ForeignAllocations driver;
+  // Everything is drawn back to front, so a depth buffer, which SDL asks for by default, would only hold
+  // a screenful of memory.
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
   _window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                  windowFlags));
   if (!_window) Fail("Cannot open a window");
