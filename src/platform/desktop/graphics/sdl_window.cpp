@@ -145,6 +145,7 @@ std::unique_ptr<SdlWindow> SdlWindow::OpenOffscreen(int width, int height) {
   // Only a renderer that draws through GL has a GL context current.
   if (SDL_GL_GetCurrentContext()) {
     window->_finishDrawing = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish"));
+    window->ClearAhead();
   }
   return window;
 }
@@ -181,6 +182,17 @@ void SdlWindow::Create(const std::string& title, int width, int height, Uint32 w
   _accelerated = SDL_SetRenderDrawBlendMode(_renderer.get(), PremultipliedBlend()) == 0;
   _textures = std::make_unique<TextureCache>(_renderer.get(), _accelerated);
   _textures->SetScreenSize(PixelSize());
+}
+
+// The driver's threads take the memory of the frame from the system as they first draw in it, a fault for
+// each page, which they wait for one another to take. A clear sent now has them take it while the first
+// frame is made, which clears it again.
+void SdlWindow::ClearAhead() {
+  const ForeignAllocations driver;
+  SDL_SetRenderDrawColor(_renderer.get(), 0, 0, 0, 255);
+  SDL_RenderClear(_renderer.get());
+  SDL_RenderFlush(_renderer.get());
+  if (const auto flush = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFlush"))) flush();
 }
 
 Vec2 SdlWindow::PixelSize() const {

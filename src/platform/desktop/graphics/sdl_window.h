@@ -31,6 +31,7 @@ class SdlWindow {
   // Starts SDL's video on the named driver, or on the desktop's own when null.
   explicit SdlWindow(const char* driver);
   void Create(const std::string& title, int width, int height, Uint32 windowFlags, Uint32 rendererFlags);
+  void ClearAhead();
   void Draw(const DrawList& frame, Vec2 size, bool exact);
   // Batches drawn as one, in the order they were gathered.
   struct Run {
