@@ -11,12 +11,12 @@ Bitmap BlankBitmap(int width, int height) {
 
 CairoSurface SurfaceOver(const Bitmap& bitmap) {
   auto* bytes = reinterpret_cast<unsigned char*>(const_cast<std::uint32_t*>(bitmap.pixels.data()));
-  return CairoSurface(cairo_image_surface_create_for_data(bytes, CAIRO_FORMAT_ARGB32, bitmap.width,
-                                                          bitmap.height, bitmap.width * 4));
+  return CairoSurface(PangoCairo().cairo_image_surface_create_for_data(
+      bytes, CAIRO_FORMAT_ARGB32, bitmap.width, bitmap.height, bitmap.width * 4));
 }
 
 CairoContext ContextOver(Bitmap& bitmap) {
-  return CairoContext(cairo_create(SurfaceOver(bitmap).get()));
+  return CairoContext(PangoCairo().cairo_create(SurfaceOver(bitmap).get()));
 }
 
 void MakeGrey(Bitmap& bitmap) {
@@ -44,14 +44,15 @@ std::string ToPng(const Bitmap& bitmap) {
     return CAIRO_STATUS_SUCCESS;
   };
   std::string bytes;
-  cairo_surface_write_to_png_stream(SurfaceOver(bitmap).get(), append, &bytes);
+  PangoCairo().cairo_surface_write_to_png_stream(SurfaceOver(bitmap).get(), append, &bytes);
   return bytes;
 }
 
 void WritePng(const Bitmap& bitmap, const std::string& path) {
-  const cairo_status_t status = cairo_surface_write_to_png(SurfaceOver(bitmap).get(), path.c_str());
+  const cairo_status_t status =
+      PangoCairo().cairo_surface_write_to_png(SurfaceOver(bitmap).get(), path.c_str());
   if (status != CAIRO_STATUS_SUCCESS) {
-    throw std::runtime_error("Cannot write " + path + ": " + cairo_status_to_string(status));
+    throw std::runtime_error("Cannot write " + path + ": " + PangoCairo().cairo_status_to_string(status));
   }
 }
 

@@ -1,16 +1,15 @@
 #pragma once
 
-#include <cairo.h>
-
 #include <string>
 
+#include "platform/desktop/graphics/pango_cairo_library.h"
 #include "platform/desktop/owned.h"
 #include "platform/picture.h"
 
 namespace bw {
 
-using CairoContext = Owned<cairo_t, cairo_destroy>;
-using CairoSurface = Owned<cairo_surface_t, cairo_surface_destroy>;
+using CairoContext = PangoCairoOwned<cairo_t, &PangoCairoLibrary::cairo_destroy>;
+using CairoSurface = PangoCairoOwned<cairo_surface_t, &PangoCairoLibrary::cairo_surface_destroy>;
 
 Bitmap BlankBitmap(int width, int height);
 // The surface and the context work on the bitmap's own pixels, so it must outlive them.

@@ -1,9 +1,9 @@
 #include "platform/desktop/graphics/japanese_phrases.h"
 
-#include <glib.h>
-
 #include <algorithm>
 #include <string_view>
+
+#include "platform/desktop/graphics/pango_cairo_library.h"
 
 namespace bw {
 namespace {
@@ -11,7 +11,7 @@ namespace {
 constexpr std::string_view WORD_JOINER = "\u2060";
 
 bool IsScript(gunichar letter, GUnicodeScript script) {
-  return g_unichar_get_script(letter) == script;
+  return PangoCairo().g_unichar_get_script(letter) == script;
 }
 
 bool IsJapanese(gunichar letter) {
@@ -28,7 +28,7 @@ bool ClosesAPhrase(gunichar letter) {
 }
 
 bool Joinable(gunichar letter) {
-  return IsJapanese(letter) || ClosesAPhrase(letter) || g_unichar_isalnum(letter);
+  return IsJapanese(letter) || ClosesAPhrase(letter) || PangoCairo().g_unichar_isalnum(letter);
 }
 
 // "お" or "ご" before a kanji is the polite prefix of that word ("お手伝い"), so it starts a phrase.
@@ -51,7 +51,8 @@ bool PhraseEndsBefore(const std::u32string& letters, std::size_t index) {
 
 std::string KeepJapanesePhrasesWhole(const char* text) {
   std::u32string letters;
-  for (const char* at = text; *at; at = g_utf8_next_char(at)) letters.push_back(g_utf8_get_char(at));
+  for (const char* at = text; *at; at = NextCharacter(at))
+    letters.push_back(PangoCairo().g_utf8_get_char(at));
   if (std::ranges::none_of(letters, IsJapanese)) return text;
 
   std::string joined;
@@ -64,7 +65,7 @@ std::string KeepJapanesePhrasesWhole(const char* text) {
       if (japanesePair && !PhraseEndsBefore(letters, index)) joined += WORD_JOINER;
     }
     char bytes[6];
-    joined.append(bytes, static_cast<std::size_t>(g_unichar_to_utf8(letters[index], bytes)));
+    joined.append(bytes, static_cast<std::size_t>(PangoCairo().g_unichar_to_utf8(letters[index], bytes)));
   }
   return joined;
 }

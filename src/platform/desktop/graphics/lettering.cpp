@@ -24,10 +24,10 @@ Bitmap Lettering::Paint(int width, int height) const {
   Bitmap bitmap = BlankBitmap(width, height);
   const CairoContext owner = ContextOver(bitmap);
   cairo_t* context = owner.get();
-  cairo_scale(context, width / size.x, height / size.y);
-  cairo_translate(context, -_topLeft.x, -_topLeft.y);
-  cairo_set_line_join(context, CAIRO_LINE_JOIN_ROUND);
-  cairo_set_tolerance(context, 0.2);
+  PangoCairo().cairo_scale(context, width / size.x, height / size.y);
+  PangoCairo().cairo_translate(context, -_topLeft.x, -_topLeft.y);
+  PangoCairo().cairo_set_line_join(context, CAIRO_LINE_JOIN_ROUND);
+  PangoCairo().cairo_set_tolerance(context, 0.2);
 
   const float inner = _thickening + _style.outline;
   const float outer = inner + _style.outerOutline;
@@ -41,19 +41,19 @@ Bitmap Lettering::Paint(int width, int height) const {
 void Lettering::PaintLayer(cairo_t* context, Color color, float spread, float drop) const {
   // The fill and the stroke overlap, so a translucent layer is painted solid and then faded as one.
   const bool translucent = color.a < 1;
-  cairo_save(context);
-  if (translucent) cairo_push_group(context);
-  cairo_translate(context, 0, drop);
-  cairo_append_path(context, _path.get());
-  cairo_set_source_rgb(context, color.r, color.g, color.b);
-  cairo_set_line_width(context, 2 * spread);
-  if (spread > 0) cairo_stroke_preserve(context);
-  cairo_fill(context);
+  PangoCairo().cairo_save(context);
+  if (translucent) PangoCairo().cairo_push_group(context);
+  PangoCairo().cairo_translate(context, 0, drop);
+  PangoCairo().cairo_append_path(context, _path.get());
+  PangoCairo().cairo_set_source_rgb(context, color.r, color.g, color.b);
+  PangoCairo().cairo_set_line_width(context, 2 * spread);
+  if (spread > 0) PangoCairo().cairo_stroke_preserve(context);
+  PangoCairo().cairo_fill(context);
   if (translucent) {
-    cairo_pop_group_to_source(context);
-    cairo_paint_with_alpha(context, color.a);
+    PangoCairo().cairo_pop_group_to_source(context);
+    PangoCairo().cairo_paint_with_alpha(context, color.a);
   }
-  cairo_restore(context);
+  PangoCairo().cairo_restore(context);
 }
 
 }  // namespace bw

@@ -5,7 +5,7 @@
 
 namespace bw {
 
-using CairoPath = Owned<cairo_path_t, cairo_path_destroy>;
+using CairoPath = PangoCairoOwned<cairo_path_t, &PangoCairoLibrary::cairo_path_destroy>;
 
 // The shapes of a text's letters with their outlines and shadow. It no longer needs the fonts, so any
 // thread can paint it.

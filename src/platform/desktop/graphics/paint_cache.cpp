@@ -1,6 +1,5 @@
 #include "platform/desktop/graphics/paint_cache.h"
 
-#include <cairo.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -17,6 +16,7 @@
 
 #include "base/cipher.h"
 #include "base/text.h"
+#include "platform/desktop/graphics/pango_cairo_library.h"
 #include "platform/desktop/graphics/svg_library.h"
 
 namespace bw {
@@ -127,7 +127,8 @@ std::vector<std::string> ReadStartList(const std::string& path) {
 const std::string& PainterVersion() {
   static const std::string version = [] {
     const SvgLibrary* const svg = SvgLibrary::Load();
-    return Format("rsvg {0} cairo {1}", svg ? svg->version : std::string("none"), cairo_version_string());
+    return Format("rsvg {0} cairo {1}", svg ? svg->version : std::string("none"),
+                  PangoCairo().cairo_version_string());
   }();
   return version;
 }

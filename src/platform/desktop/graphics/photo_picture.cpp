@@ -42,10 +42,10 @@ class Photo final : public Picture {
   Bitmap Paint(int width, int height) const override {
     Bitmap scaled = BlankBitmap(width, height);
     const CairoContext context = ContextOver(scaled);
-    cairo_scale(context.get(), width / size.x, height / size.y);
-    cairo_set_source_surface(context.get(), SurfaceOver(_bitmap).get(), 0, 0);
-    cairo_pattern_set_extend(cairo_get_source(context.get()), CAIRO_EXTEND_PAD);
-    cairo_paint(context.get());
+    PangoCairo().cairo_scale(context.get(), width / size.x, height / size.y);
+    PangoCairo().cairo_set_source_surface(context.get(), SurfaceOver(_bitmap).get(), 0, 0);
+    PangoCairo().cairo_pattern_set_extend(PangoCairo().cairo_get_source(context.get()), CAIRO_EXTEND_PAD);
+    PangoCairo().cairo_paint(context.get());
     return scaled;
   }
 

@@ -17,7 +17,7 @@
 namespace bw {
 namespace {
 
-using SvgHandle = Owned<RsvgHandle, g_object_unref>;
+using SvgHandle = PangoCairoOwned<RsvgHandle, &PangoCairoLibrary::g_object_unref>;
 
 constexpr std::size_t ROOT_ELEMENT_LIMIT = 2048;
 constexpr double LARGEST_SIDE = 16384;
@@ -33,13 +33,13 @@ SvgHandle Parse(const SvgLibrary* svg, std::string_view bytes, GError** error) {
 Bitmap PaintSvg(std::string_view bytes, Vec2 size, int width, int height) {
   Bitmap bitmap = BlankBitmap(width, height);
   const CairoContext context = ContextOver(bitmap);
-  cairo_scale(context.get(), width / size.x, height / size.y);
+  PangoCairo().cairo_scale(context.get(), width / size.x, height / size.y);
   const RsvgRectangle viewport{0, 0, size.x, size.y};
   GError* error = nullptr;
   const SvgLibrary* const svg = SvgLibrary::Load();
   const SvgHandle handle = Parse(svg, bytes, &error);
   if (handle && svg->handleRenderDocument(handle.get(), context.get(), &viewport, &error)) return bitmap;
-  const Owned<GError, g_error_free> failure(error);
+  const PangoCairoOwned<GError, &PangoCairoLibrary::g_error_free> failure(error);
   throw std::runtime_error(failure ? failure->message : "not a drawing");
 }
 

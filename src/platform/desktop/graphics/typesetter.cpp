@@ -1,7 +1,5 @@
 #include "platform/desktop/graphics/typesetter.h"
 
-#include <pango/pangocairo.h>
-
 #include <algorithm>
 #include <string>
 #include <utility>
@@ -52,8 +50,8 @@ constexpr ScriptFont SCRIPT_FONTS[] = {{G_UNICODE_SCRIPT_ARABIC, "Lemonada"},
                                        {G_UNICODE_SCRIPT_HANGUL, "NanumSquareRound"}};
 
 std::string FontsFor(const Face& face, const char* text) {
-  for (; *text; text = g_utf8_next_char(text)) {
-    const GUnicodeScript script = g_unichar_get_script(g_utf8_get_char(text));
+  for (; *text; text = NextCharacter(text)) {
+    const GUnicodeScript script = PangoCairo().g_unichar_get_script(PangoCairo().g_utf8_get_char(text));
     for (const ScriptFont& font : SCRIPT_FONTS) {
       if (font.script == script) return std::string(font.family) + "," + face.description;
     }
@@ -69,8 +67,8 @@ constexpr GUnicodeScript HEAVY_SCRIPTS[] = {G_UNICODE_SCRIPT_ARABIC, G_UNICODE_S
                                             G_UNICODE_SCRIPT_HIRAGANA, G_UNICODE_SCRIPT_KATAKANA};
 
 bool HasHeavyLetters(const char* text) {
-  for (; *text; text = g_utf8_next_char(text)) {
-    const GUnicodeScript script = g_unichar_get_script(g_utf8_get_char(text));
+  for (; *text; text = NextCharacter(text)) {
+    const GUnicodeScript script = PangoCairo().g_unichar_get_script(PangoCairo().g_utf8_get_char(text));
     if (std::ranges::count(HEAVY_SCRIPTS, script) > 0) return true;
   }
   return false;
@@ -81,23 +79,24 @@ bool HasHeavyLetters(const char* text) {
 class Block {
  public:
   Block(PangoContext* context, const std::string& text, const TextStyle& style, Vec2 box)
-      : _layout(pango_layout_new(context)),
+      : _layout(PangoCairo().pango_layout_new(context)),
         _face(style.font == Font::Display ? DISPLAY_FACE : PLAIN_FACE),
         _style(style),
         _box(box) {
-    const Owned<gchar, g_free> valid(g_utf8_make_valid(text.data(), static_cast<gssize>(text.size())));
-    const Owned<PangoFontDescription, pango_font_description_free> font(
-        pango_font_description_from_string(FontsFor(_face, valid.get()).c_str()));
-    pango_font_description_set_absolute_size(font.get(), EM * PANGO_SCALE);
-    pango_layout_set_font_description(_layout.get(), font.get());
-    pango_layout_set_text(_layout.get(), KeepJapanesePhrasesWhole(valid.get()).c_str(), -1);
+    const PangoCairoOwned<gchar, &PangoCairoLibrary::g_free> valid(
+        PangoCairo().g_utf8_make_valid(text.data(), static_cast<gssize>(text.size())));
+    const PangoCairoOwned<PangoFontDescription, &PangoCairoLibrary::pango_font_description_free> font(
+        PangoCairo().pango_font_description_from_string(FontsFor(_face, valid.get()).c_str()));
+    PangoCairo().pango_font_description_set_absolute_size(font.get(), EM * PANGO_SCALE);
+    PangoCairo().pango_layout_set_font_description(_layout.get(), font.get());
+    PangoCairo().pango_layout_set_text(_layout.get(), KeepJapanesePhrasesWhole(valid.get()).c_str(), -1);
     if (_face.thickening > 0 && !HasHeavyLetters(valid.get())) Thicken();
   }
 
   TypesetText Set() {
     if (!TrySize(_style.size) && _style.fit) Shrink();
     if (_box.x > 0 && _size.x > _box.x && _style.wrap) {
-      pango_layout_set_wrap(_layout.get(), PANGO_WRAP_WORD_CHAR);
+      PangoCairo().pango_layout_set_wrap(_layout.get(), PANGO_WRAP_WORD_CHAR);
       TrySize(_fontSize);
     }
     if (_box.x > 0 && _style.wrap) Balance();
@@ -108,14 +107,18 @@ class Block {
   // Thicker letters also need more room between them.
   void Thicken() {
     _thickening = _face.thickening;
-    const Owned<PangoAttrList, pango_attr_list_unref> attributes(pango_attr_list_new());
-    pango_attr_list_insert(attributes.get(),
-                           pango_attr_letter_spacing_new(static_cast<int>(_thickening * EM * PANGO_SCALE)));
-    pango_layout_set_attributes(_layout.get(), attributes.get());
+    const PangoCairoOwned<PangoAttrList, &PangoCairoLibrary::pango_attr_list_unref> attributes(
+        PangoCairo().pango_attr_list_new());
+    PangoCairo().pango_attr_list_insert(
+        attributes.get(),
+        PangoCairo().pango_attr_letter_spacing_new(static_cast<int>(_thickening * EM * PANGO_SCALE)));
+    PangoCairo().pango_layout_set_attributes(_layout.get(), attributes.get());
   }
 
-  int LineCount() const { return pango_layout_get_line_count(_layout.get()); }
-  PangoLayoutLine* Line(int index) const { return pango_layout_get_line_readonly(_layout.get(), index); }
+  int LineCount() const { return PangoCairo().pango_layout_get_line_count(_layout.get()); }
+  PangoLayoutLine* Line(int index) const {
+    return PangoCairo().pango_layout_get_line_readonly(_layout.get(), index);
+  }
   bool IsRightToLeft() const { return Line(0)->resolved_dir == PANGO_DIRECTION_RTL; }
   float Pitch() const {
     return (IsRightToLeft() ? RIGHT_TO_LEFT_PITCH : _face.linePitch) * _style.lineSpacing;
@@ -123,7 +126,7 @@ class Block {
 
   float LineWidth(int index) const {
     PangoRectangle logical;
-    pango_layout_line_get_extents(Line(index), nullptr, &logical);
+    PangoCairo().pango_layout_line_get_extents(Line(index), nullptr, &logical);
     return static_cast<float>(logical.width) / PANGO_SCALE / EM * _fontSize;
   }
 
@@ -137,7 +140,8 @@ class Block {
   }
 
   void SetWrapWidth(float width) {
-    pango_layout_set_width(_layout.get(), static_cast<int>(width / _fontSize * EM * PANGO_SCALE));
+    PangoCairo().pango_layout_set_width(_layout.get(),
+                                        static_cast<int>(width / _fontSize * EM * PANGO_SCALE));
   }
 
   // Narrows a wrapped text for as long as it keeps its number of lines, so that its lines come out
@@ -174,19 +178,19 @@ class Block {
 
   PicturePtr Trace() const {
     // The surface has no bounds, since Cairo leaves out letters that lie far outside one.
-    const CairoSurface surface(cairo_recording_surface_create(CAIRO_CONTENT_ALPHA, nullptr));
-    const CairoContext owner(cairo_create(surface.get()));
+    const CairoSurface surface(PangoCairo().cairo_recording_surface_create(CAIRO_CONTENT_ALPHA, nullptr));
+    const CairoContext owner(PangoCairo().cairo_create(surface.get()));
     cairo_t* context = owner.get();
     const float scale = _fontSize / EM;
     for (int line = 0; line < LineCount(); ++line) {
       const float baseline =
           (0.5f + static_cast<float>(line) * Pitch() + _face.baselineBelowMiddle) * _fontSize;
-      cairo_move_to(context, LineStart(line) / scale, (baseline - _size.y / 2) / scale);
-      pango_cairo_layout_line_path(context, Line(line));
+      PangoCairo().cairo_move_to(context, LineStart(line) / scale, (baseline - _size.y / 2) / scale);
+      PangoCairo().pango_cairo_layout_line_path(context, Line(line));
     }
-    cairo_scale(context, 1 / scale, 1 / scale);
+    PangoCairo().cairo_scale(context, 1 / scale, 1 / scale);
     double left = 0, top = 0, right = 0, bottom = 0;
-    cairo_path_extents(context, &left, &top, &right, &bottom);
+    PangoCairo().cairo_path_extents(context, &left, &top, &right, &bottom);
     if (right <= left) return nullptr;
     const Rect ink{{static_cast<float>(left), static_cast<float>(top)},
                    {static_cast<float>(right), static_cast<float>(bottom)}};
@@ -196,11 +200,11 @@ class Block {
     fitted.outline *= shrinkage;
     fitted.outerOutline *= shrinkage;
     fitted.shadow *= shrinkage;
-    return std::make_shared<Lettering>(CairoPath(cairo_copy_path(context)), ink, fitted,
+    return std::make_shared<Lettering>(CairoPath(PangoCairo().cairo_copy_path(context)), ink, fitted,
                                        _thickening * _fontSize);
   }
 
-  Owned<PangoLayout, g_object_unref> _layout;
+  PangoCairoOwned<PangoLayout, &PangoCairoLibrary::g_object_unref> _layout;
   const Face& _face;
   const TextStyle& _style;
   Vec2 _box;
@@ -223,14 +227,16 @@ std::string KeyOf(const std::string& text, const TextStyle& style, Vec2 box) {
 
 }  // namespace
 
-Typesetter::Typesetter() : _context(pango_font_map_create_context(pango_cairo_font_map_get_default())) {
-  const Owned<cairo_font_options_t, cairo_font_options_destroy> options(cairo_font_options_create());
-  cairo_font_options_set_hint_style(options.get(), CAIRO_HINT_STYLE_NONE);
-  cairo_font_options_set_hint_metrics(options.get(), CAIRO_HINT_METRICS_OFF);
-  pango_cairo_context_set_font_options(_context.get(), options.get());
-  pango_context_set_round_glyph_positions(_context.get(), FALSE);
+Typesetter::Typesetter()
+    : _context(PangoCairo().pango_font_map_create_context(PangoCairo().pango_cairo_font_map_get_default())) {
+  const PangoCairoOwned<cairo_font_options_t, &PangoCairoLibrary::cairo_font_options_destroy> options(
+      PangoCairo().cairo_font_options_create());
+  PangoCairo().cairo_font_options_set_hint_style(options.get(), CAIRO_HINT_STYLE_NONE);
+  PangoCairo().cairo_font_options_set_hint_metrics(options.get(), CAIRO_HINT_METRICS_OFF);
+  PangoCairo().pango_cairo_context_set_font_options(_context.get(), options.get());
+  PangoCairo().pango_context_set_round_glyph_positions(_context.get(), FALSE);
   // The desktop's language must not change which fonts are chosen.
-  pango_context_set_language(_context.get(), pango_language_from_string("en"));
+  PangoCairo().pango_context_set_language(_context.get(), PangoCairo().pango_language_from_string("en"));
 }
 
 TypesetText Typesetter::Set(const std::string& text, const TextStyle& style, Vec2 box) {

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <pango/pango.h>
-
 #include <string>
 #include <unordered_map>
 
@@ -18,7 +16,7 @@ class Typesetter {
   TypesetText Set(const std::string& text, const TextStyle& style, Vec2 box);
 
  private:
-  Owned<PangoContext, g_object_unref> _context;
+  PangoCairoOwned<PangoContext, &PangoCairoLibrary::g_object_unref> _context;
   // When the recent texts fill up they become the older ones, and what was older is forgotten.
   std::unordered_map<std::string, TypesetText> _recent;
   std::unordered_map<std::string, TypesetText> _older;
