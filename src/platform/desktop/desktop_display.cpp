@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <future>
+#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -73,14 +74,26 @@ std::shared_ptr<TouchedMemory> TouchMemoryUntil(const std::future<Result>& ready
 // What a window and an offscreen display have in common.
 class DesktopDisplay : public Display {
  public:
-  PicturePtr LoadPicture(const std::string& path) override { return LoadSvgFile(path, _paintings); }
+  ~DesktopDisplay() override {
+    std::call_once(_pictureAsked, [this] { _pictureWanted.set_value(false); });
+  }
+
+  PicturePtr LoadPicture(const std::string& path) override {
+    AskedForPicture();
+    return LoadSvgFile(path, _paintings);
+  }
 
   PicturePtr DecodePicture(std::string_view bytes) override {
+    AskedForPicture();
     PicturePtr photo = DecodePhoto(bytes);
     return photo ? photo : DecodeSvg(bytes);
   }
 
   TypesetText Typeset(const std::string& text, const TextStyle& style, Vec2 box) override {
+    if (_typesetterMade.valid()) {
+      AskedForPicture();
+      _typesetterMade.get();
+    }
     if (!_typesetter) _typesetter.emplace();
     return _typesetter->Set(text, style, box);
   }
@@ -112,12 +125,17 @@ class DesktopDisplay : public Display {
  protected:
   virtual SdlWindow& Window() { return *_window; }
 
-  // For a display that soon draws: what the last start's first frame painted is read, and the fonts are
-  // looked for, while its window opens. Both start threads, so they come before the window, whose driver
-  // makes every thread that starts meanwhile wait.
+  // For a display that soon draws: what the last start's first frame painted is read while its window opens,
+  // and Pango, Cairo and librsvg are loaded, and the fonts looked for, while the game loads its first screen.
+  // Both start threads, so they come before the window, whose driver makes every thread that starts
+  // meanwhile wait.
   void PrepareAhead() {
     _paintings->BeginStart();
-    _typesetter.emplace();
+    _typesetterMade = std::async(std::launch::async, [this, wanted = _pictureWanted.get_future()]() mutable {
+      if (!wanted.get()) return;
+      SvgLibrary::Load();
+      _typesetter.emplace();
+    });
   }
 
   std::unique_ptr<SdlWindow> _window;
@@ -126,7 +144,17 @@ class DesktopDisplay : public Display {
       std::make_shared<PaintCache>(Files::Join(Files::UserCacheFolder("bramblewick"), "paintings"));
 
  private:
+  // The libraries would load beside the driver and take turns with it, so they wait for the game's first
+  // picture: by then the driver is loaded, or loading, with the store opened while it was.
+  void AskedForPicture() {
+    std::call_once(_pictureAsked, [this] { _pictureWanted.set_value(true); });
+  }
+
   std::optional<Typesetter> _typesetter;
+  std::once_flag _pictureAsked;
+  std::promise<bool> _pictureWanted;
+  // Made aside, where the display soon draws; before it is, the typesetter is not to be touched.
+  std::future<void> _typesetterMade;
 };
 
 class OffscreenDisplay final : public DesktopDisplay {
