@@ -22,7 +22,8 @@ namespace bw {
 // transaction, so a process killed at any moment reopens with its last complete flush. A flush appends to the
 // write-ahead log, which another thread folds back into the file. FlushSoon hands the changes to a thread of
 // the store's own, which writes them in the same way, so that a save never holds up a frame while the disk
-// is busy. Both threads give way to the game's, so that a write never takes a core from a frame.
+// is busy. Both threads give way to the game's, so that a write never takes a core from a frame; when every
+// core is busy, a Flush that finds the store's thread writing waits the longer for it.
 class SqliteStore final : public KeyValueStore {
  public:
   // As a path: a store that keeps nothing beyond its own life.
