@@ -315,6 +315,24 @@ TEST_F(DisplayTest, APictureCutToWhatShowsLooksAsIfWhole) {
   }
 }
 
+// A display that opens at once loads the text libraries and finds the fonts on a thread of its own; text
+// asked of it before any picture is set as a display that does all of that on the game's thread sets it.
+TEST_F(DisplayTest, TextSetBesideTheOpeningWindowIsTheSameAsTextSetOnTheGameThread) {
+  const std::unique_ptr<Display> atOnce = MakeOffscreenDisplay(SIDE, SIDE, OffscreenOpening::AtOnce);
+  const Vec2 box{300, 130};
+  for (const std::string text : {"Collect all the ripe tomatoes",
+                                 "手数がなくなる前に熟したトマトを集めましょう", "اجمع كل الطماطم الناضجة"}) {
+    const TypesetText aside = atOnce->Typeset(text, {.outline = 4}, box);
+    const TypesetText here = display->Typeset(text, {.outline = 4}, box);
+    EXPECT_EQ(aside.lines, here.lines) << text;
+    EXPECT_EQ(aside.size, here.size) << text;
+    EXPECT_EQ(aside.fontSize, here.fontSize) << text;
+    EXPECT_EQ(aside.rightToLeft, here.rightToLeft) << text;
+    ASSERT_TRUE(aside.picture && here.picture) << text;
+    EXPECT_EQ(aside.picture->size, here.picture->size) << text;
+  }
+}
+
 TEST_F(DisplayTest, TextWrapsAndShrinksIntoItsBoxInEveryScript) {
   const Vec2 box{300, 130};
   for (const std::string text :
