@@ -333,6 +333,45 @@ TEST_F(DisplayTest, TextSetBesideTheOpeningWindowIsTheSameAsTextSetOnTheGameThre
   }
 }
 
+// A backdrop that covers a narrower screen is drawn in part, and only that part is kept in its texture;
+// drawn in another part later it is painted again, whole. Each must look as the whole picture drawn past the
+// screen's edges.
+TEST_F(DisplayTest, ABackdropDrawnInPartLooksAsIfWhole) {
+  // The square part of a picture of 256 that fills the display, drawn by the picture's
+  // part or by the whole picture drawn past the edges.
+  const auto drawn = [](const Picture& picture, Rect part, bool whole) {
+    DrawList frame;
+    const float zoom = SIDE / part.Size().x;
+    for (const Vec2 corner : {Vec2{0, 0}, Vec2{1, 0}, Vec2{1, 1}, Vec2{0, 1}}) {
+      const Vec2 uv = whole ? corner : part.min + part.Size() * corner;
+      frame.vertices.push_back({(uv - part.min) * zoom, uv, {}});
+    }
+    frame.indices = {0, 1, 2, 0, 2, 3};
+    frame.batches.push_back({.picture = &picture,
+                             .scale = SIDE / part.Size().x / 256,
+                             .clip = {{}, {SIDE, SIDE}},
+                             .indexCount = 6});
+    return frame;
+  };
+  const auto expectSame = [](const Bitmap& shot, const Bitmap& expected, const char* what) {
+    for (std::size_t i = 0; i < shot.pixels.size(); ++i) {
+      for (const int shift : {16, 8, 0}) {
+        ASSERT_NEAR(shot.pixels[i] >> shift & 255, expected.pixels[i] >> shift & 255, 2)
+            << what << " at " << i % shot.width << ", " << i / shot.width;
+      }
+    }
+  };
+  const auto inPart = std::make_shared<MarginedPicture>(256, true);
+  const auto whole = std::make_shared<MarginedPicture>(256, true);
+  // Both within its checked square, so that a part cut or placed wrong cannot hide in a clear margin.
+  const Rect middle{{0.45f, 0.4f}, {0.75f, 0.7f}};
+  const Rect wider{{0.3f, 0.4f}, {0.6f, 0.7f}};
+  expectSame(display->Capture(drawn(*inPart, middle, false)), display->Capture(drawn(*whole, middle, true)),
+             "the part");
+  expectSame(display->Capture(drawn(*inPart, wider, false)), display->Capture(drawn(*whole, wider, true)),
+             "a wider part");
+}
+
 TEST_F(DisplayTest, TextWrapsAndShrinksIntoItsBoxInEveryScript) {
   const Vec2 box{300, 130};
   for (const std::string text :

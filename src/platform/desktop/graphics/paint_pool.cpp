@@ -3,6 +3,7 @@
 #include <malloc.h>
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 #include "platform/desktop/graphics/bitmaps.h"
@@ -61,6 +62,19 @@ std::optional<Part> ShownPart(const Bitmap& bitmap, bool premultiplied) {
               std::min(bottom + 2, height)};
 }
 
+// The part that lies within the reach, widened by the pixel that smoothing reaches from, or nothing.
+std::optional<Part> Within(const std::optional<Part>& part, const Bitmap& bitmap, const Rect& reach) {
+  if (!part) return part;
+  const auto w = static_cast<float>(bitmap.width);
+  const auto h = static_cast<float>(bitmap.height);
+  const Part within{std::max(part->left, static_cast<int>(std::floor(reach.min.x * w)) - 1),
+                    std::max(part->top, static_cast<int>(std::floor(reach.min.y * h)) - 1),
+                    std::min(part->right, static_cast<int>(std::ceil(reach.max.x * w)) + 1),
+                    std::min(part->bottom, static_cast<int>(std::ceil(reach.max.y * h)) + 1)};
+  if (within.left >= within.right || within.top >= within.bottom) return std::nullopt;
+  return within;
+}
+
 // The part of the bitmap framed by copies of its edge pixels.
 Bitmap Framed(const Bitmap& bitmap, const Part& part) {
   constexpr int EDGE = PaintJob::EDGE;
@@ -88,7 +102,7 @@ void PaintJob::Run() {
     if (grey) MakeGrey(painted);
     if (!premultiplied) Unpremultiply(painted);
     // A wholly clear painting keeps one of its pixels, so that it is drawn, as nothing, like any other.
-    const std::optional<Part> shown = ShownPart(painted, premultiplied);
+    const std::optional<Part> shown = Within(ShownPart(painted, premultiplied), painted, reach);
     const Part part = shown.value_or(Part{0, 0, 1, 1});
     const int cutWidth = part.right - part.left;
     const int cutHeight = part.bottom - part.top;

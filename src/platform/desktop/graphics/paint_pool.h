@@ -33,6 +33,9 @@ struct PaintJob {
   // it was painted.
   int longestShared = 0;
   int largestSharedArea = 0;
+  // What of the painting is drawn, from (0, 0) at its top left corner to (1, 1), as of a backdrop that
+  // covers a narrower screen: what lies outside is cut off with what is clear.
+  Rect reach{{0, 0}, {1, 1}};
 
   // The part of the painting that is not wholly clear, widened by the pixel on each side that smoothing
   // reaches from; when `framed`, it is cut out at `left` and `top`, in pixels, and framed by EDGE copies of

@@ -24,6 +24,10 @@ constexpr auto FRAME_PATIENCE = 6ms;
 // Without its backdrop a new screen would flash black; it is better that the old one stays a moment longer.
 constexpr auto BACKDROP_PATIENCE = 400ms;
 constexpr float BACKDROP_SHARE = 0.9f;
+// A backdrop that covers a screen narrower than itself is drawn only in part, and only that part is kept,
+// with a little to spare so that a small shift is not painted again.
+constexpr float REACH_SPARE = 0.02f;
+constexpr Rect WHOLE{{0, 0}, {1, 1}};
 constexpr auto CAPTURE_PATIENCE = 10min;
 constexpr long FRAMES_BETWEEN_SWEEPS = 120;
 // The texture budget, in screenfuls, but never less than a small window needs for its scenery. A painting
@@ -31,7 +35,7 @@ constexpr long FRAMES_BETWEEN_SWEEPS = 120;
 // It holds a level with its windows and the loading screen before it; what was drawn longer ago is read
 // back behind the next loading screen rather than kept resident all through play.
 constexpr std::size_t SCREENS_OF_TEXTURES = 6;
-constexpr std::size_t SMALLEST_BUDGET = std::size_t{24} << 20;
+constexpr std::size_t SMALLEST_BUDGET = std::size_t{20} << 20;
 constexpr int EDGE = PaintJob::EDGE;
 // The pages that small paintings share: a level's pieces, its head-up display and its mascot's parts fit in
 // two or three. A painting larger than a sixth of a page would gain little, and leave no room for the many
@@ -41,6 +45,11 @@ constexpr std::size_t PAGE_BYTES = std::size_t{PAGE_SIDE} * PAGE_SIDE * 4;
 constexpr std::size_t MOST_PAGES = 3;
 constexpr int LONGEST_SHARED = PAGE_SIDE - 2 * EDGE;
 constexpr int LARGEST_SHARED_AREA = PAGE_SIDE * PAGE_SIDE / 6;
+
+bool Holds(const Rect& outer, const Rect& inner) {
+  return outer.min.x <= inner.min.x && outer.min.y <= inner.min.y && outer.max.x >= inner.max.x &&
+         outer.max.y >= inner.max.y;
+}
 
 std::size_t BytesOf(const ShelfPacker::Place& place) {
   return static_cast<std::size_t>(place.width) * place.height * 4;
@@ -64,14 +73,17 @@ void TextureCache::SetScreenSize(Vec2 pixels) {
 void TextureCache::Preload(const Picture& picture, float scale) {
   if (_bytes > _budget / 4 * 3) return;
   const int level = LevelFor(picture, scale);
-  const Painting* nearest = Nearest(EntryFor(picture), level, false, false);
-  if (!nearest || std::abs(nearest->level - level) > LEVEL_TOLERANCE) Order(picture, level, false, false);
+  const Painting* nearest = Nearest(EntryFor(picture), level, false, false, WHOLE);
+  if (!nearest || std::abs(nearest->level - level) > LEVEL_TOLERANCE)
+    Order(picture, level, false, false, WHOLE);
 }
 
 const std::vector<TextureRegion>& TextureCache::Prepare(const DrawList& frame, bool exact) {
   ++_frame;
+  _reaches.clear();
   for (const DrawBatch& batch : frame.batches) {
-    if (batch.picture) OrderFor(batch, exact);
+    _reaches.push_back(batch.picture ? ReachOf(frame, batch) : WHOLE);
+    if (batch.picture) OrderFor(batch, _reaches.back(), exact);
   }
   if (!exact)
     std::ranges::for_each(frame.nearby, [this](const NearbyPicture& nearby) { Anticipate(nearby); });
@@ -85,8 +97,10 @@ const std::vector<TextureRegion>& TextureCache::Prepare(const DrawList& frame, b
 
   _loading = false;
   _chosen.clear();
-  for (const DrawBatch& batch : frame.batches)
-    _chosen.push_back(batch.picture ? PaintingFor(batch) : nullptr);
+  for (std::size_t i = 0; i < frame.batches.size(); ++i) {
+    const DrawBatch& batch = frame.batches[i];
+    _chosen.push_back(batch.picture ? PaintingFor(batch, _reaches[i]) : nullptr);
+  }
   // Uploads come once every painting of the frame is marked as used, since a full page gives the place of
   // a painting that this frame does not draw to the new one.
   for (Painting* painting : _chosen) {
@@ -116,10 +130,12 @@ TextureCache::Entry& TextureCache::EntryFor(const Picture& picture) {
   return entry;
 }
 
-TextureCache::Painting* TextureCache::Nearest(Entry& entry, int level, bool grey, bool readyOnly) {
+TextureCache::Painting* TextureCache::Nearest(Entry& entry, int level, bool grey, bool readyOnly,
+                                              const Rect& reach) {
   Painting* nearest = nullptr;
   for (Painting& painting : entry.paintings) {
-    if (painting.grey != grey || (readyOnly && !painting.IsReady())) continue;
+    if (painting.grey != grey || (readyOnly && !painting.IsReady()) || !Holds(painting.reach, reach))
+      continue;
     if (!nearest || std::abs(painting.level - level) < std::abs(nearest->level - level)) nearest = &painting;
   }
   return nearest;
@@ -136,7 +152,8 @@ bool TextureCache::KeepsMissing(Entry& entry, int level) const {
   return _frame - miss->firstFrame >= MISSES_BEFORE_REPAINTING;
 }
 
-TextureCache::Painting& TextureCache::Order(const Picture& picture, int level, bool grey, bool now) {
+TextureCache::Painting& TextureCache::Order(const Picture& picture, int level, bool grey, bool now,
+                                            const Rect& reach) {
   const float scale = std::exp2(static_cast<float>(level) / LEVELS_PER_DOUBLING);
   auto job = std::make_shared<PaintJob>();
   job->picture = picture.shared_from_this();
@@ -144,6 +161,10 @@ TextureCache::Painting& TextureCache::Order(const Picture& picture, int level, b
   job->height = std::max(1, static_cast<int>(std::lround(picture.size.y * scale)));
   job->grey = grey;
   job->premultiplied = _accelerated;
+  if (!Holds(reach, WHOLE)) {
+    job->reach = {{std::max(reach.min.x - REACH_SPARE, 0.f), std::max(reach.min.y - REACH_SPARE, 0.f)},
+                  {std::min(reach.max.x + REACH_SPARE, 1.f), std::min(reach.max.y + REACH_SPARE, 1.f)}};
+  }
   if (PAGE_SIDE <= _largestSide) {
     job->longestShared = LONGEST_SHARED;
     job->largestSharedArea = LARGEST_SHARED_AREA;
@@ -155,30 +176,49 @@ TextureCache::Painting& TextureCache::Order(const Picture& picture, int level, b
   } else {
     _pool.Add(job);
   }
-  return EntryFor(picture).paintings.emplace_back(
-      Painting{level, grey, bytes, _frame, std::move(job), nullptr});
+  const Rect kept = job->reach;
+  Painting& painting =
+      EntryFor(picture).paintings.emplace_back(Painting{level, grey, bytes, _frame, std::move(job), nullptr});
+  painting.reach = kept;
+  return painting;
 }
 
 void TextureCache::Anticipate(const NearbyPicture& nearby) {
   const int level = LevelFor(*nearby.picture, nearby.scale);
-  Painting* painting = Nearest(EntryFor(*nearby.picture), level, false, false);
-  if (!painting) painting = &Order(*nearby.picture, level, false, false);
+  Painting* painting = Nearest(EntryFor(*nearby.picture), level, false, false, WHOLE);
+  if (!painting) painting = &Order(*nearby.picture, level, false, false, WHOLE);
   painting->lastUsed = _frame;
 }
 
-void TextureCache::OrderFor(const DrawBatch& batch, bool exact) {
+// Only a picture as large as the screen is worth the look at its vertices.
+Rect TextureCache::ReachOf(const DrawList& frame, const DrawBatch& batch) const {
+  const Vec2 size = batch.picture->size * batch.scale;
+  if (size.x * size.y <= _screenArea * BACKDROP_SHARE || batch.indexCount == 0) return WHOLE;
+  Rect reach{{1, 1}, {0, 0}};
+  for (int i = batch.firstIndex; i < batch.firstIndex + batch.indexCount; ++i) {
+    const Vec2 uv = frame.vertices[frame.indices[i]].uv;
+    reach = {{std::min(reach.min.x, Clamp01(uv.x)), std::min(reach.min.y, Clamp01(uv.y))},
+             {std::max(reach.max.x, Clamp01(uv.x)), std::max(reach.max.y, Clamp01(uv.y))}};
+  }
+  return reach;
+}
+
+// A picture drawn in one part and then in another is painted whole from then on, so that a part that moves
+// is not painted again and again.
+void TextureCache::OrderFor(const DrawBatch& batch, Rect reach, bool exact) {
   const Picture& picture = *batch.picture;
   Entry& entry = EntryFor(picture);
   const int level = LevelFor(picture, batch.scale);
-  Painting* painting = Nearest(entry, level, batch.grey, false);
+  Painting* painting = Nearest(entry, level, batch.grey, false, reach);
   const bool first = !painting;
+  if (first && !entry.paintings.empty()) reach = WHOLE;
   if (exact) {
-    if (first || painting->level != level) painting = &Order(picture, level, batch.grey, false);
+    if (first || painting->level != level) painting = &Order(picture, level, batch.grey, false, reach);
   } else if (first) {
     painting = &Order(picture, LevelFor(picture, std::max(batch.scale, batch.restScale)), batch.grey,
-                      picture.urgent);
+                      picture.urgent, reach);
   } else if (std::abs(painting->level - level) > LEVEL_TOLERANCE && KeepsMissing(entry, level)) {
-    painting = &Order(picture, level, batch.grey, false);
+    painting = &Order(picture, level, batch.grey, false, reach);
   }
   painting->lastUsed = _frame;
   if (painting->IsReady()) return;
@@ -186,11 +226,11 @@ void TextureCache::OrderFor(const DrawBatch& batch, bool exact) {
   if (exact || first) _awaited.push_back(painting->job);
 }
 
-TextureCache::Painting* TextureCache::PaintingFor(const DrawBatch& batch) {
+TextureCache::Painting* TextureCache::PaintingFor(const DrawBatch& batch, const Rect& reach) {
   Entry& entry = EntryFor(*batch.picture);
   const int level = LevelFor(*batch.picture, batch.scale);
-  Painting* painting = Nearest(entry, level, batch.grey, true);
-  if (!painting) painting = Nearest(entry, level, !batch.grey, true);
+  Painting* painting = Nearest(entry, level, batch.grey, true, reach);
+  if (!painting) painting = Nearest(entry, level, !batch.grey, true, reach);
   if (!painting) _loading = true;
   if (painting) painting->lastUsed = _frame;
   return painting;

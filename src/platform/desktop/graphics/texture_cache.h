@@ -82,6 +82,8 @@ class TextureCache {
     int edge = 0;
     int width = 0;
     int height = 0;
+    // What of the picture it holds, from 0 to 1.
+    Rect reach{{0, 0}, {1, 1}};
 
     bool IsReady() const { return !job || job->done; }
   };
@@ -98,12 +100,13 @@ class TextureCache {
 
   int LevelFor(const Picture& picture, float scale) const;
   Entry& EntryFor(const Picture& picture);
-  static Painting* Nearest(Entry& entry, int level, bool grey, bool readyOnly);
+  static Painting* Nearest(Entry& entry, int level, bool grey, bool readyOnly, const Rect& reach);
   bool KeepsMissing(Entry& entry, int level) const;
-  Painting& Order(const Picture& picture, int level, bool grey, bool now);
+  Painting& Order(const Picture& picture, int level, bool grey, bool now, const Rect& reach);
   void Anticipate(const NearbyPicture& nearby);
-  void OrderFor(const DrawBatch& batch, bool exact);
-  Painting* PaintingFor(const DrawBatch& batch);
+  Rect ReachOf(const DrawList& frame, const DrawBatch& batch) const;
+  void OrderFor(const DrawBatch& batch, Rect reach, bool exact);
+  Painting* PaintingFor(const DrawBatch& batch, const Rect& reach);
   TextureRegion RegionOf(const Painting& painting) const;
   void Upload(Painting& painting);
   bool Share(Painting& painting, const PaintJob& job);
@@ -125,6 +128,7 @@ class TextureCache {
   std::vector<std::unique_ptr<Page>> _pages;
   std::size_t _sharedBytes = 0;
   bool _lettingGo = false;
+  std::vector<Rect> _reaches;
   std::vector<Painting*> _chosen;
   std::vector<TextureRegion> _textures;
   PaintPool _pool;
