@@ -4,7 +4,6 @@
 #include <chrono>
 #include <cstdlib>
 #include <future>
-#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -74,26 +73,15 @@ std::shared_ptr<TouchedMemory> TouchMemoryUntil(const std::future<Result>& ready
 // What a window and an offscreen display have in common.
 class DesktopDisplay : public Display {
  public:
-  ~DesktopDisplay() override {
-    std::call_once(_pictureAsked, [this] { _pictureWanted.set_value(false); });
-  }
-
-  PicturePtr LoadPicture(const std::string& path) override {
-    AskedForPicture();
-    return LoadSvgFile(path, _paintings);
-  }
+  PicturePtr LoadPicture(const std::string& path) override { return LoadSvgFile(path, _paintings); }
 
   PicturePtr DecodePicture(std::string_view bytes) override {
-    AskedForPicture();
     PicturePtr photo = DecodePhoto(bytes);
     return photo ? photo : DecodeSvg(bytes);
   }
 
   TypesetText Typeset(const std::string& text, const TextStyle& style, Vec2 box) override {
-    if (_typesetterMade.valid()) {
-      AskedForPicture();
-      _typesetterMade.get();
-    }
+    if (_typesetterMade.valid()) _typesetterMade.get();
     if (!_typesetter) _typesetter.emplace();
     return _typesetter->Set(text, style, box);
   }
@@ -126,13 +114,12 @@ class DesktopDisplay : public Display {
   virtual SdlWindow& Window() { return *_window; }
 
   // For a display that soon draws: what the last start's first frame painted is read while its window opens,
-  // and Pango, Cairo and librsvg are loaded, and the fonts looked for, while the game loads its first screen.
-  // Both start threads, so they come before the window, whose driver makes every thread that starts
-  // meanwhile wait.
+  // and Pango, Cairo and librsvg are loaded, and the fonts looked for, beside the game's start. Both start
+  // threads, so they come before the window, whose driver makes every thread that starts meanwhile wait. The
+  // libraries load first: loaded once the driver is in, they would hold up the threads the driver makes next.
   void PrepareAhead() {
     _paintings->BeginStart();
-    _typesetterMade = std::async(std::launch::async, [this, wanted = _pictureWanted.get_future()]() mutable {
-      if (!wanted.get()) return;
+    _typesetterMade = std::async(std::launch::async, [this] {
       SvgLibrary::Load();
       _typesetter.emplace();
     });
@@ -144,15 +131,7 @@ class DesktopDisplay : public Display {
       std::make_shared<PaintCache>(Files::Join(Files::UserCacheFolder("bramblewick"), "paintings"));
 
  private:
-  // The libraries would load beside the driver and take turns with it, so they wait for the game's first
-  // picture: by then the driver is loaded, or loading, with the store opened while it was.
-  void AskedForPicture() {
-    std::call_once(_pictureAsked, [this] { _pictureWanted.set_value(true); });
-  }
-
   std::optional<Typesetter> _typesetter;
-  std::once_flag _pictureAsked;
-  std::promise<bool> _pictureWanted;
   // Made aside, where the display soon draws; before it is, the typesetter is not to be touched.
   std::future<void> _typesetterMade;
 };
