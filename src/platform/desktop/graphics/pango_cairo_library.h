@@ -79,8 +79,8 @@ namespace bw {
 
 // The calls of Pango, Cairo and GLib, loaded at the first text or painting rather than linked. Linked, they
 // and the twenty-odd libraries they need would load before the game's first line runs, and their symbols
-// would slow every lookup of the graphics driver, which loads as the game starts; loaded here they come
-// once the driver is in. Each member is named as what it holds.
+// would slow every lookup of the graphics driver, which loads as the game starts; loaded here they load
+// beside the game's start and stay out of the driver's lookups. Each member is named as what it holds.
 struct PangoCairoLibrary {
 #define BW_PANGO_CAIRO_MEMBER(name) decltype(&::name) name = nullptr;
   BW_PANGO_CAIRO_CALLS(BW_PANGO_CAIRO_MEMBER)
