@@ -24,14 +24,14 @@ using EventType = DisplayEvent::Type;
 
 // The first frame's textures take memory the system has never handed out, and the driver pays a fault for
 // each of its pages. While the window opens the game's thread has nothing to do, so it touches that memory
-// itself, and holds it until the first frame's paintings are painted: the painters share the game's heap,
-// and would take it first. Then it goes back to the allocator, and the textures are made in it.
+// itself, and holds it until the first frame's paintings are painted, so that nothing else made meanwhile
+// takes it first. Then it goes back to the allocator, and the textures are made in it.
 //
 // Giving back a block this large first makes the allocator take blocks up to its size from its heap, and
 // keep up to twice as much free at its top. It must come before the painters fix the allocator's threshold,
-// which they do once the window is open. The memory is taken in blocks that large, since the threads that
-// open the window allocate in the same heap meanwhile, and smaller blocks would lie apart among theirs, too
-// small each for the largest texture.
+// which they do once the window is open. The memory is taken in blocks that large, since other allocations
+// in the same heap meanwhile would leave smaller blocks lying apart among theirs, too small each for the
+// largest texture.
 constexpr std::size_t LARGEST_KEPT_BLOCK = std::size_t{8} << 20;
 constexpr std::size_t TOUCHED_BYTES = std::size_t{15} << 20;
 // How much is touched between two looks at the window.

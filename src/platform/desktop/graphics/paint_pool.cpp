@@ -11,14 +11,6 @@
 namespace bw {
 namespace {
 
-#ifdef M_ARENA_MAX
-// Left alone, glibc gives each thread that allocates a heap of its own, and a painter's heap keeps the holes
-// that painting leaves, since the trim at a screen change comes before the new screen's pictures are painted.
-// In one heap for every thread those holes are filled by the next allocation of any thread. The number of
-// heaps is fixed at the first allocation of a second thread, so it is set as the program loads.
-[[maybe_unused]] const int ONE_HEAP = mallopt(M_ARENA_MAX, 1);
-#endif
-
 // In pixels, the right and bottom edges excluded.
 struct Part {
   int left = 0;
@@ -138,6 +130,9 @@ PaintPool::PaintPool() {
   // the next screen; lower, it would take in the blocks the driver makes and frees in every frame.
   mallopt(M_MMAP_THRESHOLD, 128 * 1024);
 #endif
+  // Each worker keeps the heap glibc gives it. One heap for every thread held about 3 MB less, but the game's
+  // thread then waited on that heap's lock while the store's writer, which runs behind the game, held it,
+  // and a win's frame took up to a millisecond longer.
   const unsigned count = std::clamp(std::thread::hardware_concurrency() / 2, 1u, 3u);
   for (unsigned i = 0; i < count; ++i)
     _workers.emplace_back([this](const std::stop_token& stop) { Work(stop); });
